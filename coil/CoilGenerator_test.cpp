@@ -1,0 +1,204 @@
+#include "coil/CoilGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "testing/SettingsFixture.h"
+
+namespace coil {
+namespace {
+
+float F(double numerator) { return static_cast<float>(numerator / 127.0); }
+
+class CoilGenerator : public SettingsFixture {
+ protected:
+  // The record starts filled with a byte pattern, so that untouched bytes can be told apart.
+  void SetUp() override {
+    SettingsFixture::SetUp();
+    std::memset(cs_.get(), 0xA5, sizeof(TSPCtrlState));
+  }
+  const float* P(int u, int v) const { return cs_->CP[u][v]; }
+
+  std::unique_ptr<TSPCtrlState> cs_ = std::make_unique<TSPCtrlState>();
+};
+
+TEST_F(CoilGenerator, DefaultCoilAtItsExactValues) {
+  GenerateCoil(*cs_);
+  EXPECT_EQ(cs_->AR, 0);
+  EXPECT_EQ(CoilSettings.ZPosTop, 20);
+  EXPECT_EQ(CoilSettings.ZPosBottom, 235);
+  for (int u = 0; u < 33; ++u) {
+    EXPECT_EQ(P(u, 0)[0], F(107)) << u;
+    EXPECT_EQ(P(u, 0)[1], 0.0f) << u;
+    EXPECT_FALSE(std::signbit(P(u, 0)[1])) << u;
+    EXPECT_EQ(P(u, 0)[2], F(-107)) << u;
+    EXPECT_EQ(P(u, 32)[0], F(107)) << u;
+    EXPECT_NEAR(P(u, 32)[1], 0.0f, 1e-12) << u;  // the sine of 4 pi as computed
+    EXPECT_EQ(P(u, 32)[2], F(108)) << u;
+    EXPECT_FALSE(std::signbit(P(u, 1)[1])) << u;
+  }
+  EXPECT_EQ(P(0, 1)[0], F(107));
+  EXPECT_EQ(P(0, 1)[2], F(-102));
+  EXPECT_EQ(P(8, 1)[0], F(112));
+  EXPECT_EQ(P(8, 1)[1], 0.0f);
+  EXPECT_EQ(P(8, 1)[2], F(-107));
+  EXPECT_EQ(P(8, 2)[0], F(117));
+  EXPECT_EQ(P(8, 2)[1], 0.0f);
+  EXPECT_EQ(P(8, 2)[2], F(-107));
+}
+
+struct ClampCase {
+  std::int32_t width, zpos, expected;
+};
+
+TEST_F(CoilGenerator, HeightsAreClampedIntoTheBandTheWidthLeaves) {
+  const ClampCase cases[] = {{127, 0, 127}, {127, 255, 128}, {50, 10, 50},  {50, 210, 205},
+                             {0, 0, 0},     {0, 255, 255},   {20, 100, 100}, {200, 100, 55}};
+  for (const ClampCase& c : cases) {
+    CoilSettings = TCoilSettings{};
+    CoilSettings.WidthTop = c.width;
+    CoilSettings.ZPosTop = c.zpos;
+    GenerateCoil(*cs_);
+    EXPECT_EQ(CoilSettings.ZPosTop, c.expected) << c.width << " " << c.zpos;
+    EXPECT_EQ(CoilSettings.ZPosBottom, 235);  // the top clamps leave the bottom alone
+
+    CoilSettings = TCoilSettings{};
+    CoilSettings.WidthBottom = c.width;
+    CoilSettings.ZPosBottom = c.zpos;
+    GenerateCoil(*cs_);
+    EXPECT_EQ(CoilSettings.ZPosBottom, c.expected) << c.width << " " << c.zpos;
+    EXPECT_EQ(CoilSettings.ZPosTop, 20);  // and the bottom ones the top
+  }
+}
+
+TEST_F(CoilGenerator, WritesOnlyAROfTheRecordAndTheUsedBlockOfCP) {
+  std::vector<unsigned char> before(sizeof(TSPCtrlState));
+  std::memcpy(before.data(), cs_.get(), before.size());
+  for (std::int32_t code : {0, 1, 2, 3, 4, 5, 6, -1, 42}) {
+    std::memset(cs_.get(), 0xA5, sizeof(TSPCtrlState));
+    SizeCode = code;
+    GenerateCoil(*cs_);
+    EXPECT_EQ(cs_->AR, code);
+    const TGridSize g = GridSizeForCode(code);
+    for (int u = 0; u < g.ProfilePoints; ++u) {
+      for (int v = 0; v < g.RowCount; ++v) std::memset(cs_->CP[u][v], 0xA5, sizeof(TVector3f));
+    }
+    std::memset(&cs_->AR, 0xA5, sizeof cs_->AR);
+    EXPECT_EQ(std::memcmp(before.data(), cs_.get(), before.size()), 0) << "size code " << code;
+  }
+}
+
+// Every size, shape, flag and direction gives finite points and closed rings. Size code 3 has a
+// single body row and no interval between body rows: its rows must be finite too.
+TEST_F(CoilGenerator, EveryCombinationIsFiniteWithClosedRings) {
+  for (std::int32_t code = 0; code <= 6; ++code) {
+    const TGridSize g = GridSizeForCode(code);
+    for (std::int32_t shape = -1; shape <= 6; ++shape) {
+      for (int flags = 0; flags < 8; ++flags) {
+        std::memset(cs_.get(), 0xFF, sizeof(TSPCtrlState));  // NaN in every float
+        CoilSettings = TCoilSettings{};
+        SizeCode = code;
+        CoilSettings.Shape = shape;
+        CoilSettings.ShapeRotated = flags & 1;
+        CoilSettings.ShapeCrystallized = flags & 2;
+        CoilSettings.Clockwize = (flags & 4) ? -1 : 1;
+        CoilSettings.TotalCoils = MaxHalfTurns(g.RowCount);
+        GenerateCoil(*cs_);
+        for (int v = 0; v < g.RowCount; ++v) {
+          for (int u = 0; u < g.ProfilePoints; ++u) {
+            for (int c = 0; c < 3; ++c) {
+              ASSERT_TRUE(std::isfinite(P(u, v)[c]))
+                  << "code " << code << " shape " << shape << " flags " << flags << " u " << u
+                  << " v " << v;
+            }
+          }
+          ASSERT_EQ(std::memcmp(P(g.ProfilePoints - 1, v), P(0, v), sizeof(TVector3f)), 0)
+              << "code " << code << " row " << v;
+        }
+      }
+    }
+  }
+}
+
+// Each end is flat: its centre point, half ring and outermost body ring lie in the vertical plane
+// through the z axis at that end's angle, around one centre.
+TEST_F(CoilGenerator, EndCapsLieInThePlaneOfTheirBodyRing) {
+  for (std::int32_t code : {0, 1, 4, 6}) {
+    for (std::int32_t d : {1, -1}) {
+      SizeCode = code;
+      CoilSettings = TCoilSettings{};
+      CoilSettings.Clockwize = d;
+      CoilSettings.TotalCoils = 3;
+      GenerateCoil(*cs_);
+      const TGridSize g = GridSizeForCode(code);
+      const int last = g.RowCount - 3;
+      const float* centre = P(0, g.RowCount - 1);
+      const double theta = std::atan2(centre[1], centre[0]);
+      for (int v : {last, g.RowCount - 2, g.RowCount - 1}) {
+        for (int u = 0; u < g.ProfilePoints; ++u) {
+          const double off = -std::sin(theta) * P(u, v)[0] + std::cos(theta) * P(u, v)[1];
+          EXPECT_NEAR(off, 0.0, 1e-6) << "code " << code << " d " << d << " row " << v;
+        }
+      }
+      EXPECT_NEAR(std::hypot(centre[0], centre[1]), 107 / 127.0, 1e-6);
+      for (int u = 0; u < g.ProfilePoints; ++u) EXPECT_NEAR(P(u, 2)[1], 0.0, 1e-6);
+    }
+  }
+}
+
+TEST_F(CoilGenerator, AnticlockwiseIsTheMirrorImageWithTheProfileReversed) {
+  for (std::int32_t code = 0; code <= 6; ++code) {
+    const TGridSize g = GridSizeForCode(code);
+    SizeCode = code;
+    CoilSettings = TCoilSettings{};
+    CoilSettings.TotalCoils = MaxHalfTurns(g.RowCount);
+    GenerateCoil(*cs_);
+    auto clockwise = std::make_unique<TSPCtrlState>(*cs_);
+    CoilSettings.Clockwize = -1;
+    GenerateCoil(*cs_);
+    for (int v = 0; v < g.RowCount; ++v) {
+      for (int u = 0; u < g.ProfilePoints; ++u) {
+        const float* mirrored = clockwise->CP[g.ProfilePoints - 1 - u][v];
+        EXPECT_NEAR(P(u, v)[0], -mirrored[0], 1e-6) << code << " " << u << " " << v;
+        EXPECT_NEAR(P(u, v)[1], mirrored[1], 1e-6) << code << " " << u << " " << v;
+        EXPECT_NEAR(P(u, v)[2], mirrored[2], 1e-6) << code << " " << u << " " << v;
+      }
+    }
+  }
+}
+
+TEST_F(CoilGenerator, ZeroWidthPutsTheEndOntoTheCentreLine) {
+  CoilSettings.WidthTop = 0;
+  CoilSettings.WidthBottom = 0;
+  GenerateCoil(*cs_);
+  for (int v = 0; v < 33; ++v) {
+    for (int u = 1; u < 33; ++u) {
+      EXPECT_EQ(std::memcmp(P(u, v), P(0, v), sizeof(TVector3f)), 0) << u << " " << v;
+    }
+  }
+  EXPECT_EQ(P(0, 0)[2], F(-127));  // ZPosTop 0 is no longer raised
+}
+
+// The 257 x 5 grid: one body row, which takes the top end's factors at angle 0; the bottom cap
+// takes the same angle with the bottom end's factors.
+TEST_F(CoilGenerator, SingleBodyRowOfThe257By5Grid) {
+  SizeCode = 3;
+  CoilSettings.TotalCoils = 1;
+  CoilSettings.WidthBottom = 40;
+  CoilSettings.DiameterBottom = 100;
+  GenerateCoil(*cs_);
+  EXPECT_EQ(P(0, 2)[0], F(107));
+  EXPECT_EQ(P(0, 2)[2], F(-107 + 10));  // top of the full-width ring at the top end
+  EXPECT_EQ(P(64, 2)[0], F(117));
+  EXPECT_EQ(P(0, 4)[0], F(50));
+  EXPECT_EQ(P(0, 4)[1], 0.0f);
+  EXPECT_EQ(P(0, 4)[2], F(235 - 127 - 20));
+  EXPECT_EQ(P(64, 3)[0], F(60));
+}
+
+}  // namespace
+}  // namespace coil
