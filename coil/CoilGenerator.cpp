@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "coil/Profile.h"
+#include "coil/Trig.h"
 
 namespace coil {
 namespace {
@@ -42,19 +43,26 @@ TRowFrame BodyFrame(const TEnds& e, std::int32_t j, std::int32_t N, double d, st
           ((N - j) * e.Wt + j * e.Wb) / N, ((N - j) * e.Zt + j * e.Zb) / N};
 }
 
+// A ring ready to write: the sine and cosine of its angle, its centre's offsets from the z axis,
+// its tube radius and height.
+struct TRing {
+  double c, s, cx, cy, w, h;
+};
+
+TRing MakeRing(const TRowFrame& f, double d) {
+  const TSinCos sc = SinCos(f.theta);
+  return {sc.cos, sc.sin, d * (sc.cos * f.rho), d * (sc.sin * f.rho), f.w, f.h};
+}
+
 // Writes ring v. In the two top rows theta is 0 and y is stored as positive zero.
-void WriteRow(TSPCtrlState& CS, const TProfile& profile, std::int32_t profilePoints,
-              std::int32_t v, const TRowFrame& f, double d, bool topRow) {
-  const double c = std::cos(f.theta);
-  const double s = std::sin(f.theta);
-  const double cx = d * (c * f.rho);
-  const double cy = d * (s * f.rho);
+void WriteRing(TSPCtrlState& CS, const TProfile& profile, std::int32_t profilePoints,
+               std::int32_t v, const TRing& r, bool topRow) {
   for (std::int32_t u = 0; u < profilePoints; ++u) {
-    const double wa = f.w * profile[u].a;
+    const double wa = r.w * profile[u].a;
     float* p = CS.CP[u][v];
-    p[0] = static_cast<float>(c * wa + cx);
-    p[1] = topRow ? 0.0f : static_cast<float>(s * wa + cy);
-    p[2] = static_cast<float>(f.w * profile[u].b + f.h);
+    p[0] = static_cast<float>(r.c * wa + r.cx);
+    p[1] = topRow ? 0.0f : static_cast<float>(r.s * wa + r.cy);
+    p[2] = static_cast<float>(r.w * profile[u].b + r.h);
   }
 }
 
@@ -67,30 +75,38 @@ void GenerateCoil(TSPCtrlState& CS, TCoilSettings& settings, std::int32_t sizeCo
   const std::int32_t rows = grid.RowCount;
 
   ClampHeights(settings);
-  const TEnds e{settings.DiameterTop / 2.0 / 127.0,  settings.DiameterBottom / 2.0 / 127.0,
-                settings.WidthTop / 2.0 / 127.0,     settings.WidthBottom / 2.0 / 127.0,
-                (settings.ZPosTop - 127) / 127.0,    (settings.ZPosBottom - 127) / 127.0};
+  const TEnds e{settings.DiameterTop / 2.0 / 127.0, settings.DiameterBottom / 2.0 / 127.0,
+                settings.WidthTop / 2.0 / 127.0,    settings.WidthBottom / 2.0 / 127.0,
+                (settings.ZPosTop - 127) / 127.0,   (settings.ZPosBottom - 127) / 127.0};
   const std::int32_t N = rows - 5;
   const double d = settings.Clockwize;
   const std::int32_t T = settings.TotalCoils;
 
   TProfile profile;
-  BuildProfile(profile, points, settings.Shape, settings.ShapeRotated,
-               settings.ShapeCrystallized);
+  BuildProfile(profile, points, settings.Shape, settings.ShapeRotated, settings.ShapeCrystallized);
 
+  // Every ring's frame first, then the stores: the rows' sines and cosines are independent, so
+  // computing them in one loop lets them overlap instead of waiting on each other.
+  TRing rings[kGridSide];
   // Top cap: the centre point and a ring of half the tube radius, in the plane of the first body
   // ring.
-  WriteRow(CS, profile, points, 0, {0.0, e.Rt, 0.0, e.Zt}, d, true);
-  WriteRow(CS, profile, points, 1, {0.0, e.Rt, e.Wt / 2, e.Zt}, d, true);
-  for (std::int32_t v = 2; v <= rows - 3; ++v) {
-    WriteRow(CS, profile, points, v, BodyFrame(e, v - 2, N, d, T), d, false);
-  }
+  rings[0] = MakeRing({0.0, e.Rt, 0.0, e.Zt}, d);
+  rings[1] = MakeRing({0.0, e.Rt, e.Wt / 2, e.Zt}, d);
+  for (std::int32_t v = 2; v <= rows - 3; ++v) rings[v] = MakeRing(BodyFrame(e, v - 2, N, d, T), d);
   // Bottom cap, at exactly the angle of the last body row so that it lies in that ring's plane.
   const double lastTheta = BodyFrame(e, N, N, d, T).theta;
-  WriteRow(CS, profile, points, rows - 1, {lastTheta, e.Rb, 0.0, e.Zb}, d, false);
-  WriteRow(CS, profile, points, rows - 2, {lastTheta, e.Rb, e.Wb / 2, e.Zb}, d, false);
+  rings[rows - 2] = MakeRing({lastTheta, e.Rb, e.Wb / 2, e.Zb}, d);
+  rings[rows - 1] = MakeRing({lastTheta, e.Rb, 0.0, e.Zb}, d);
+
+  WriteRing(CS, profile, points, 0, rings[0], true);
+  WriteRing(CS, profile, points, 1, rings[1], true);
+  for (std::int32_t v = 2; v <= rows - 3; ++v) WriteRing(CS, profile, points, v, rings[v], false);
+  WriteRing(CS, profile, points, rows - 1, rings[rows - 1], false);
+  WriteRing(CS, profile, points, rows - 2, rings[rows - 2], false);
 }
 
-void GenerateCoil(TSPCtrlState& CS) { GenerateCoil(CS, CoilSettings, SizeCode); }
+void GenerateCoil(TSPCtrlState& CS) {
+  GenerateCoil(CS, CoilSettings, SizeCode);
+}
 
 }  // namespace coil

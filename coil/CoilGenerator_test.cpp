@@ -12,7 +12,9 @@
 namespace coil {
 namespace {
 
-float F(double numerator) { return static_cast<float>(numerator / 127.0); }
+float F(double numerator) {
+  return static_cast<float>(numerator / 127.0);
+}
 
 class CoilGenerator : public SettingsFixture {
  protected:
@@ -56,7 +58,7 @@ struct ClampCase {
 };
 
 TEST_F(CoilGenerator, HeightsAreClampedIntoTheBandTheWidthLeaves) {
-  const ClampCase cases[] = {{127, 0, 127}, {127, 255, 128}, {50, 10, 50},  {50, 210, 205},
+  const ClampCase cases[] = {{127, 0, 127}, {127, 255, 128}, {50, 10, 50},   {50, 210, 205},
                              {0, 0, 0},     {0, 255, 255},   {20, 100, 100}, {200, 100, 55}};
   for (const ClampCase& c : cases) {
     CoilSettings = TCoilSettings{};
@@ -198,6 +200,36 @@ TEST_F(CoilGenerator, SingleBodyRowOfThe257By5Grid) {
   EXPECT_EQ(P(0, 4)[1], 0.0f);
   EXPECT_EQ(P(0, 4)[2], F(235 - 127 - 20));
   EXPECT_EQ(P(64, 3)[0], F(60));
+}
+
+// One fingerprint of every float that every size, shape, flag and direction produces. It is the
+// same constant in the Linux and the Windows build: both targets compute the same bits.
+TEST_F(CoilGenerator, OutputIsBitForBitTheSameOnEveryTarget) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (std::int32_t code = 0; code <= 6; ++code) {
+    const TGridSize g = GridSizeForCode(code);
+    for (std::int32_t shape = 0; shape <= 6; ++shape) {
+      for (int flags = 0; flags < 8; ++flags) {
+        CoilSettings = TCoilSettings{};
+        SizeCode = code;
+        CoilSettings.Shape = shape;
+        CoilSettings.ShapeRotated = flags & 1;
+        CoilSettings.ShapeCrystallized = flags & 2;
+        CoilSettings.Clockwize = (flags & 4) ? -1 : 1;
+        CoilSettings.TotalCoils = MaxHalfTurns(g.RowCount);
+        CoilSettings.WidthBottom = 60;
+        CoilSettings.DiameterBottom = 90;
+        GenerateCoil(*cs_);
+        for (int u = 0; u < g.ProfilePoints; ++u) {
+          const auto* bytes = reinterpret_cast<const unsigned char*>(cs_->CP[u]);
+          for (std::size_t i = 0; i < g.RowCount * sizeof(TVector3f); ++i) {
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(hash, 7318724016483616458ull);
 }
 
 }  // namespace

@@ -41,17 +41,16 @@ TEST_P(GridSizes, PointsRowsAndHalfTurns) {
   EXPECT_EQ(MaxHalfTurns(grid.RowCount), c.maxHalfTurns);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCodes, GridSizes,
-                         testing::Values(GridCase{0, 33, 33, 18}, GridCase{1, 65, 17, 8},
-                                         GridCase{2, 129, 9, 2}, GridCase{3, 257, 5, 1},
-                                         GridCase{4, 17, 65, 40}, GridCase{5, 9, 129, 82},
-                                         GridCase{6, 5, 257, 168}, GridCase{7, 33, 33, 18},
-                                         GridCase{-1, 33, 33, 18}, GridCase{INT_MIN, 33, 33, 18},
-                                         GridCase{INT_MAX, 33, 33, 18}),
-                         [](const testing::TestParamInfo<GridCase>& info) {
-                           const long long code = info.param.code;
-                           return (code < 0 ? "minus" : "") + std::to_string(code < 0 ? -code : code);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllCodes, GridSizes,
+    testing::Values(GridCase{0, 33, 33, 18}, GridCase{1, 65, 17, 8}, GridCase{2, 129, 9, 2},
+                    GridCase{3, 257, 5, 1}, GridCase{4, 17, 65, 40}, GridCase{5, 9, 129, 82},
+                    GridCase{6, 5, 257, 168}, GridCase{7, 33, 33, 18}, GridCase{-1, 33, 33, 18},
+                    GridCase{INT_MIN, 33, 33, 18}, GridCase{INT_MAX, 33, 33, 18}),
+    [](const testing::TestParamInfo<GridCase>& info) {
+      const long long code = info.param.code;
+      return (code < 0 ? "minus" : "") + std::to_string(code < 0 ? -code : code);
+    });
 
 }  // namespace
 }  // namespace coil

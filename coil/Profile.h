@@ -20,7 +20,7 @@ using TProfile = std::array<TProfilePoint, kGridSide>;
 
 /// Fills entries 0 .. profilePoints - 1 of `profile` from the shape settings; the last entry is a
 /// copy of the first. `profilePoints` is one of the grid sizes (2^g + 1 for g = 2..8).
-void BuildProfile(TProfile& profile, std::int32_t profilePoints, std::int32_t shape,
-                  bool rotated, bool crystallized);
+void BuildProfile(TProfile& profile, std::int32_t profilePoints, std::int32_t shape, bool rotated,
+                  bool crystallized);
 
 }  // namespace coil

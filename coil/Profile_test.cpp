@@ -6,6 +6,8 @@
 #include <limits>
 #include <numbers>
 
+#include "coil/Trig.h"
+
 namespace coil {
 namespace {
 
@@ -13,8 +15,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TProfilePoint Corner(int k, int sides, bool rotated) {
-  const double phi = (k * (2 * kPi)) / sides - (rotated ? kPi / sides : 0.0);
-  return {std::sin(phi), std::cos(phi)};
+  const TSinCos sc = SinCos((k * (2 * kPi)) / sides - (rotated ? kPi / sides : 0.0));
+  return {sc.sin, sc.cos};
 }
 
 TProfile Build(std::int32_t points, std::int32_t shape, bool rotated = false,
@@ -26,8 +28,8 @@ TProfile Build(std::int32_t points, std::int32_t shape, bool rotated = false,
 }
 
 // Points computed along different paths agree to a few units in the last place.
-#define EXPECT_POINT_EQ(actual, expected)          \
-  do {                                             \
+#define EXPECT_POINT_EQ(actual, expected)         \
+  do {                                            \
     EXPECT_NEAR((actual).a, (expected).a, 1e-15); \
     EXPECT_NEAR((actual).b, (expected).b, 1e-15); \
   } while (0)
@@ -66,8 +68,8 @@ TEST(Profile, EveryPolygonFillsItsPointsOnTheBoundaryAndCloses) {
         const TProfile p = Build(points, shape, rotated, crystallized);
         const int sides = shape + 2;
         const double apothem = std::cos(kPi / sides);
-        SCOPED_TRACE(testing::Message() << points << " points, " << sides << " sides, flags "
-                                        << flags);
+        SCOPED_TRACE(testing::Message()
+                     << points << " points, " << sides << " sides, flags " << flags);
         for (int i = 0; i < points; ++i) {
           const double r = std::hypot(p[i].a, p[i].b);
           EXPECT_GE(r, apothem - 1e-12) << i;

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes the private Wine prefix once (about 10 s): 32-bit, no Mono or Gecko, and unmanaged
+# windows, so that hiding a window under Xvfb does not wait for a window manager.
+set -euo pipefail
+source "$(dirname "$0")/wine-env.sh"
+[ -f "$WINEPREFIX/.coil-ready" ] && exit 0
+
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+[ -f "$WINEPREFIX/.coil-ready" ] && exit 0
+wineboot -i >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+wineserver -w
+touch "$WINEPREFIX/.coil-ready"
