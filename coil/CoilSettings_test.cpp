@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GridCase{INT_MIN, 33, 33, 18}, GridCase{INT_MAX, 33, 33, 18}),
     [](const testing::TestParamInfo<GridCase>& info) {
       const long long code = info.param.code;
-      return (code < 0 ? "minus" : "") + std::to_string(code < 0 ? -code : code);
+      return (code < 0 ? "minus" : "code") + std::to_string(code < 0 ? -code : code);
     });
 
 }  // namespace
