@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything: the native core, tests, benchmark and tools in build/native, and the 32-bit
-# Windows target in build/win32. Installs what a fresh Debian machine lacks first (as root).
+# Windows target (Coil.plg and its tests) in build/win32. Installs what a fresh Debian machine
+# lacks first (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,3 +9,8 @@ scripts/install-deps.sh
 
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/native
+
+scripts/wine-prefix.sh
+cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+cmake --build build/win32

@@ -1,6 +1,17 @@
 #!/usr/bin/env bash
-# Runs every test of every target that scripts/build.sh built.
+# Runs every test of both targets that scripts/build.sh built: the native suite, then the
+# Windows suite under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+
+# One persistent wine server for the whole Windows run: without it every test binary pays
+# seconds of Wine start-up.
+source scripts/wine-env.sh
+source scripts/xvfb-env.sh
+scripts/wine-prefix.sh
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true; [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true' EXIT
+wine cmd /c exit >/dev/null 2>&1 || true  # warm-up
+ctest --test-dir build/win32 --output-on-failure -j "$(nproc)"
