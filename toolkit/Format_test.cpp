@@ -1,0 +1,65 @@
+#include "toolkit/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "toolkit/Locale.h"
+
+namespace coil {
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+TEST(Format, IntToStrIsPlainDecimal) {
+  const struct {
+    std::int32_t value;
+    const char16_t* text;
+  } cases[] = {{0, u"0"},
+               {7, u"7"},
+               {-1, u"-1"},
+               {255, u"255"},
+               {1000, u"1000"},
+               {kMax, u"2147483647"},
+               {kMin, u"-2147483648"}};
+  for (const auto& c : cases) EXPECT_EQ(IntToStr(c.value), c.text) << c.value;
+}
+
+TEST(Format, HalvesHaveOneIntegerDigitAtLeastAndExactlyOneDecimal) {
+  TDecimalSeparatorScope point(u'.');
+  const struct {
+    std::int32_t halves;
+    const char16_t* text;
+  } cases[] = {{0, u"0.0"},
+               {1, u"0.5"},
+               {4, u"2.0"},
+               {18, u"9.0"},
+               {337, u"168.5"},
+               {2000000, u"1000000.0"},
+               {-1, u"-0.5"},
+               {-3, u"-1.5"},
+               {kMax, u"1073741823.5"},
+               {kMin, u"-1073741824.0"}};
+  for (const auto& c : cases) EXPECT_EQ(FormatHalves(c.halves), c.text) << c.halves;
+}
+
+TEST(Format, HalvesUseTheLocaleDecimalSeparator) {
+  TDecimalSeparatorScope comma(u',');
+  EXPECT_EQ(FormatHalves(4), u"2,0");
+  {
+    TDecimalSeparatorScope arabic(u'\u066B');
+    EXPECT_EQ(FormatHalves(3), u"1\u066B5");
+  }
+  EXPECT_EQ(FormatHalves(1), u"0,5");
+}
+
+TEST(Locale, WithoutAScopeTheSeparatorIsThePlatformsOwn) {
+  EXPECT_EQ(DecimalSeparator(), PlatformDecimalSeparator());
+  TDecimalSeparatorScope comma(u',');
+  EXPECT_EQ(DecimalSeparator(), u',');
+}
+
+}  // namespace
+}  // namespace coil

@@ -1,0 +1,37 @@
+// TModalDriver: what runs a form modally, the platform's modal loop or a scripted user in tests.
+// One driver serves the whole process; a scope replaces it for a while.
+#pragma once
+
+namespace coil {
+
+class TForm;
+
+class TModalDriver {
+ public:
+  virtual ~TModalDriver() = default;
+  /// Shows `form` and performs the user's actions on it through the controls' user entry points
+  /// until the form's ModalResult is set; hides the form before returning.
+  virtual void Run(TForm& form) = 0;
+};
+
+/// The driver of the innermost TModalDriverScope, else DefaultModalDriver(); null if none.
+TModalDriver* CurrentModalDriver();
+
+/// The platform's own driver; null on a platform without one.
+TModalDriver* DefaultModalDriver();
+
+/// Makes `driver` (null: none) the current driver until the scope ends.
+class TModalDriverScope {
+ public:
+  explicit TModalDriverScope(TModalDriver* driver);
+  ~TModalDriverScope();
+  TModalDriverScope(const TModalDriverScope&) = delete;
+  TModalDriverScope& operator=(const TModalDriverScope&) = delete;
+
+ private:
+  friend TModalDriver* CurrentModalDriver();
+  TModalDriverScope* outer_;
+  TModalDriver* driver_;
+};
+
+}  // namespace coil

@@ -1,0 +1,85 @@
+#include "toolkit/TrackBar.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "toolkit/Form.h"
+#include "toolkit/TestPeer.h"
+
+namespace coil {
+namespace {
+
+struct TrackCase {
+  const char* name;
+  std::function<void(TTrackBar&)> act;
+  int min, max, position, events, peerChanges;
+};
+
+class TrackBarCases : public testing::TestWithParam<TrackCase> {};
+
+// Every case starts at Min 0, Max 10, Position 5.
+TEST_P(TrackBarCases, ClampsIgnoresInvertedRangesAndFiresOnChange) {
+  const TrackCase& c = GetParam();
+  TForm form(nullptr);
+  auto* track = form.CreateComponent<TTrackBar>(&form);
+  track->SetPosition(5);
+  int events = 0;
+  TRecordingPeer peer;
+  track->SetPeer(&peer);
+  std::size_t peerChangesAtEvent = 0;
+  track->OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, track);
+    peerChangesAtEvent = peer.changes.size();
+    ++events;
+  };
+  c.act(*track);
+  EXPECT_EQ(peer.changes.size(), static_cast<std::size_t>(c.peerChanges));
+  if (events) {
+    EXPECT_EQ(peerChangesAtEvent, peer.changes.size()) << "the peer hears first";
+  }
+  EXPECT_EQ(track->Min(), c.min);
+  EXPECT_EQ(track->Max(), c.max);
+  EXPECT_EQ(track->Position(), c.position);
+  EXPECT_EQ(events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrackBarCases,
+    testing::Values(
+        TrackCase{"PositionInRange", [](TTrackBar& t) { t.SetPosition(7); }, 0, 10, 7, 1, 1},
+        TrackCase{"SamePosition", [](TTrackBar& t) { t.SetPosition(5); }, 0, 10, 5, 0, 0},
+        TrackCase{"PositionAboveMax", [](TTrackBar& t) { t.SetPosition(20); }, 0, 10, 10, 1, 1},
+        TrackCase{"PositionBelowMin", [](TTrackBar& t) { t.SetPosition(-3); }, 0, 10, 0, 1, 1},
+        TrackCase{"MaxClampsPosition", [](TTrackBar& t) { t.SetMax(3); }, 0, 3, 3, 1, 1},
+        TrackCase{"MaxAbovePosition", [](TTrackBar& t) { t.SetMax(8); }, 0, 8, 5, 0, 1},
+        TrackCase{"MaxEqualToMin", [](TTrackBar& t) { t.SetMax(0); }, 0, 0, 0, 1, 1},
+        TrackCase{"MaxBelowMinIgnored", [](TTrackBar& t) { t.SetMax(-1); }, 0, 10, 5, 0, 0},
+        TrackCase{"MinClampsPosition", [](TTrackBar& t) { t.SetMin(7); }, 7, 10, 7, 1, 1},
+        TrackCase{"MinBelowPosition", [](TTrackBar& t) { t.SetMin(-5); }, -5, 10, 5, 0, 1},
+        TrackCase{"MinAboveMaxIgnored", [](TTrackBar& t) { t.SetMin(11); }, 0, 10, 5, 0, 0},
+        TrackCase{"UserMoveStays", [](TTrackBar& t) { t.UserMoveTo(5); }, 0, 10, 5, 1, 0},
+        TrackCase{"UserMove", [](TTrackBar& t) { t.UserMoveTo(8); }, 0, 10, 8, 1, 1},
+        TrackCase{"UserMoveClamped", [](TTrackBar& t) { t.UserMoveTo(99); }, 0, 10, 10, 1, 1},
+        TrackCase{"DisabledIgnoresUser",
+                  [](TTrackBar& t) {
+                    t.SetEnabled(false);
+                    t.UserMoveTo(8);
+                  },
+                  0, 10, 5, 0, 1}),
+    [](const testing::TestParamInfo<TrackCase>& info) { return info.param.name; });
+
+TEST(TrackBar, AHandlerSeesTheNewPosition) {
+  TForm form(nullptr);
+  auto* track = form.CreateComponent<TTrackBar>(&form);
+  std::vector<int> seen;
+  track->OnChange = [&](TObject*) { seen.push_back(track->Position()); };
+  track->SetPosition(9);
+  track->SetMax(4);
+  track->SetMin(6);  // above Max: ignored
+  track->UserMoveTo(2);
+  EXPECT_EQ(seen, (std::vector<int>{9, 4, 2}));
+}
+
+}  // namespace
+}  // namespace coil
