@@ -21,7 +21,7 @@ TEST(Form, ShowModalReturnsTheResultTheUserClosedWithStartingOpenEachTime) {
   TModalDriverScope scope(&confirming);
   EXPECT_EQ(form.ShowModal(), mrOk);
 
-  TScriptedUser closing({shownOpen, CloseByCloseBox});
+  TScriptedUser closing({shownOpen, [](TForm& f) { f.UserClose(); }});
   TModalDriverScope inner(&closing);
   EXPECT_EQ(form.ShowModal(), mrCancel);
   EXPECT_EQ(confirming.Shows(), 1);

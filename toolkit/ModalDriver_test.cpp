@@ -31,7 +31,7 @@ TEST(ModalDriver, ScopesReplaceTheDriverAndRestoreTheOuterOne) {
 TEST(ScriptedUser, AScriptMustCloseTheFormWithItsLastStep) {
   TForm form(nullptr);
   int laterSteps = 0;
-  TScriptedUser early({CloseByCloseBox, [&](TForm&) { ++laterSteps; }});
+  TScriptedUser early({[](TForm& f) { f.UserClose(); }, [&](TForm&) { ++laterSteps; }});
   EXPECT_THROW(early.Run(form), std::logic_error);
   EXPECT_EQ(laterSteps, 0);
 

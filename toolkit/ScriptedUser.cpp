@@ -19,12 +19,4 @@ void TScriptedUser::Run(TForm& form) {
   }
 }
 
-void PressEnter(TForm& form) {
-  form.UserPressEnter();
-}
-
-void CloseByCloseBox(TForm& form) {
-  form.UserClose();
-}
-
 }  // namespace coil

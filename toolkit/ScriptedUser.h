@@ -29,8 +29,4 @@ class TScriptedUser : public TModalDriver {
   int shows_ = 0;
 };
 
-/// Steps that close the form as the user would: by its OK button (Enter) or by its close box.
-void PressEnter(TForm& form);
-void CloseByCloseBox(TForm& form);
-
 }  // namespace coil
