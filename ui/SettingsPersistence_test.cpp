@@ -1,0 +1,236 @@
+#include "ui/SettingsPersistence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "registry/MemoryRegistryStore.h"
+#include "registry/RegistryIniFile.h"
+#include "testing/SettingsFixture.h"
+
+namespace coil {
+namespace {
+
+constexpr std::u16string_view kKeyPath = u"Software\\MIRVELD\\TASSENDO";
+constexpr std::u16string_view kSectionPath = u"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
+
+std::vector<std::uint8_t> Dword(std::uint32_t v) {
+  return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+          static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+}
+std::vector<std::uint8_t> Sz(std::u16string_view text) {
+  std::vector<std::uint8_t> bytes;
+  for (char16_t c : text) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0});
+  bytes.insert(bytes.end(), {0, 0});
+  return bytes;
+}
+
+// Every parameter different from its default and from the others.
+const TCoilSettings kOther{.TotalCoils = 9,
+                           .WidthTop = 100,
+                           .WidthBottom = 3,
+                           .ZPosTop = 50,
+                           .ZPosBottom = 200,
+                           .DiameterTop = 1,
+                           .DiameterBottom = 255,
+                           .Clockwize = -1,
+                           .Shape = -1,
+                           .ShapeRotated = true,
+                           .ShapeCrystallized = true};
+
+bool SameMember(const TStoredSetting& setting, const TCoilSettings& a, const TCoilSettings& b) {
+  return std::visit([&](auto member) { return a.*member == b.*member; }, setting.member);
+}
+
+std::string ErrorOf(const auto& operation) {
+  try {
+    operation();
+  } catch (const ERegistryError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+std::string Narrow(std::u16string_view name) {
+  return std::string(name.begin(), name.end());
+}
+
+// Puts `settings` into `store` the way a save writes them.
+void PutAll(TMemoryRegistryStore& store, const TCoilSettings& settings) {
+  for (const TStoredSetting& setting : kStoredSettings) {
+    std::visit(
+        [&](auto member) {
+          if constexpr (std::is_same_v<decltype(member), bool TCoilSettings::*>) {
+            store.PutValue(kSectionPath, setting.name, kRegSz, Sz(settings.*member ? u"1" : u"0"));
+          } else {
+            store.PutValue(kSectionPath, setting.name, kRegDword, Dword(settings.*member));
+          }
+        },
+        setting.member);
+  }
+}
+
+class SettingsPersistence : public SettingsFixture {
+ protected:
+  std::optional<TRegValue> Stored(std::u16string_view name) const {
+    return store_.GetValue(kSectionPath, name);
+  }
+
+  TMemoryRegistryStore store_;
+};
+
+TEST_F(SettingsPersistence, TheElevenValuesInOrderWithTheirKinds) {
+  const std::vector<std::u16string_view> names{
+      u"TotalCoils",   u"Width Top",     u"Width Bottom",      u"Z-Pos Top",
+      u"Z-Pos Bottom", u"Diameter Top",  u"Diameter Bottom",   u"Clockwize",
+      u"Shape",        u"Shape Rotated", u"Shape Crystallized"};
+  ASSERT_EQ(kStoredSettings.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(kStoredSettings[i].name, names[i]) << i;
+    EXPECT_EQ(kStoredSettings[i].member.index(), i < 9 ? 0u : 1u) << i;
+  }
+  EXPECT_EQ(kSettingsKeyPath, u"\\Software\\MIRVELD\\TASSENDO");
+  EXPECT_EQ(kSettingsSection, u"Coil Plugin");
+}
+
+TEST_F(SettingsPersistence, LoadFromNothingCreatesOnlyTheKeyPathAndKeepsEveryParameter) {
+  CoilSettings = kOther;
+  RegLoadSettings(store_);
+  EXPECT_EQ(CoilSettings, kOther);
+  EXPECT_TRUE(store_.KeyExists(kKeyPath));
+  EXPECT_FALSE(store_.KeyExists(kSectionPath));
+  EXPECT_EQ(store_.OpenKeyCount(), 0u);
+}
+
+TEST_F(SettingsPersistence, SaveOfTheDefaultsWritesNineDwordsAndTwoTexts) {
+  RegSaveSettings(store_);
+  EXPECT_EQ(store_.ValueNames(kSectionPath).size(), 11u);
+  const std::uint32_t integers[] = {4, 20, 20, 0, 255, 214, 214, 1, 0};
+  for (std::size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(Stored(kStoredSettings[i].name), (TRegValue{kRegDword, Dword(integers[i])})) << i;
+  }
+  EXPECT_EQ(Stored(u"Shape Rotated"), (TRegValue{kRegSz, {'0', 0, 0, 0}}));
+  EXPECT_EQ(Stored(u"Shape Crystallized"), (TRegValue{kRegSz, {'0', 0, 0, 0}}));
+  EXPECT_EQ(store_.OpenKeyCount(), 0u);
+}
+
+TEST_F(SettingsPersistence, SaveThenLoadGivesEveryParameterBack) {
+  CoilSettings = kOther;
+  RegSaveSettings(store_);
+  EXPECT_EQ(Stored(u"Clockwize"), (TRegValue{kRegDword, {0xFF, 0xFF, 0xFF, 0xFF}}));
+  EXPECT_EQ(Stored(u"Shape Rotated"), (TRegValue{kRegSz, {'1', 0, 0, 0}}));
+  CoilSettings = TCoilSettings{};
+  RegLoadSettings(store_);
+  EXPECT_EQ(CoilSettings, kOther);
+  EXPECT_EQ(store_.OpenKeyCount(), 0u);
+}
+
+TEST_F(SettingsPersistence, IntegerStoredAsTextLoadsAndStaysText) {
+  store_.PutValue(kSectionPath, u"TotalCoils", kRegSz, Sz(u"12"));
+  RegLoadSettings(store_);
+  EXPECT_EQ(CoilSettings.TotalCoils, 12);
+  CoilSettings.TotalCoils = -7;
+  RegSaveSettings(store_);
+  EXPECT_EQ(Stored(u"TotalCoils"), (TRegValue{kRegSz, Sz(u"-7")}));
+  EXPECT_EQ(Stored(u"Width Top"), (TRegValue{kRegDword, Dword(20)}));
+
+  store_.PutValue(kSectionPath, u"TotalCoils", kRegSz, Sz(u"abc"));
+  CoilSettings.TotalCoils = 5;
+  RegLoadSettings(store_);
+  EXPECT_EQ(CoilSettings.TotalCoils, 5);
+}
+
+TEST_F(SettingsPersistence, FlagsReadFromTextOrIntegerAndAreSavedAsText) {
+  struct Case {
+    TRegValue stored;
+    bool before, loaded;
+  };
+  const Case cases[] = {
+      {{kRegSz, Sz(u"1")}, false, true},    {{kRegDword, Dword(5)}, false, true},
+      {{kRegSz, Sz(u"0")}, true, false},    {{kRegDword, Dword(0)}, true, false},
+      {{kRegSz, Sz(u"yes")}, false, false}, {{kRegSz, Sz(u"yes")}, true, true},
+      {{kRegSz, Sz(u"-$1")}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.stored.data) + " before " + std::to_string(c.before));
+    store_.PutValue(kSectionPath, u"Shape Rotated", c.stored.type, c.stored.data);
+    CoilSettings.ShapeRotated = c.before;
+    RegLoadSettings(store_);
+    EXPECT_EQ(CoilSettings.ShapeRotated, c.loaded);
+    RegSaveSettings(store_);
+    EXPECT_EQ(Stored(u"Shape Rotated"), (TRegValue{kRegSz, Sz(c.loaded ? u"1" : u"0")}));
+  }
+}
+
+TEST_F(SettingsPersistence, WrongTypeEndsTheLoadAfterTheValuesBeforeIt) {
+  PutAll(store_, kOther);
+  store_.PutValue(kSectionPath, u"Width Top", kRegBinary, Dword(100));
+  EXPECT_EQ(ErrorOf([&] { RegLoadSettings(store_); }), "Invalid data type for 'Width Top'");
+  TCoilSettings expected{};
+  expected.TotalCoils = kOther.TotalCoils;
+  EXPECT_EQ(CoilSettings, expected);
+  EXPECT_EQ(store_.OpenKeyCount(), 0u);
+}
+
+// A value that cannot be read ends the load: the parameters before it hold what was stored,
+// it and the ones after it keep what they held.
+TEST_F(SettingsPersistence, FailedReadEndsTheLoadAtThatValue) {
+  for (std::size_t failing = 0; failing < kStoredSettings.size(); ++failing) {
+    const std::u16string_view name = kStoredSettings[failing].name;
+    SCOPED_TRACE(Narrow(name));
+    TMemoryRegistryStore store;
+    PutAll(store, kOther);
+    store.FailCalls(TRegOperation::QueryValue, name);
+    CoilSettings = TCoilSettings{};
+    EXPECT_EQ(ErrorOf([&] { RegLoadSettings(store); }),
+              "Failed to get data for '" + Narrow(name) + "'");
+    for (std::size_t i = 0; i < kStoredSettings.size(); ++i) {
+      EXPECT_TRUE(
+          SameMember(kStoredSettings[i], CoilSettings, i < failing ? kOther : TCoilSettings{}))
+          << Narrow(kStoredSettings[i].name);
+    }
+    EXPECT_EQ(store.OpenKeyCount(), 0u);
+  }
+}
+
+// A value that cannot be written ends the save: the values before it are written, it and the
+// ones after it are not.
+TEST_F(SettingsPersistence, FailedWriteEndsTheSaveAtThatValue) {
+  for (std::size_t failing = 0; failing < kStoredSettings.size(); ++failing) {
+    const std::u16string_view name = kStoredSettings[failing].name;
+    SCOPED_TRACE(Narrow(name));
+    TMemoryRegistryStore store;
+    store.FailCalls(TRegOperation::SetValue, name);
+    CoilSettings = kOther;
+    EXPECT_EQ(ErrorOf([&] { RegSaveSettings(store); }),
+              "Failed to set data for '" + Narrow(name) + "'");
+    EXPECT_EQ(store.ValueNames(kSectionPath).size(), failing);
+    for (std::size_t i = 0; i < kStoredSettings.size(); ++i) {
+      EXPECT_EQ(store.GetValue(kSectionPath, kStoredSettings[i].name).has_value(), i < failing)
+          << Narrow(kStoredSettings[i].name);
+    }
+    EXPECT_EQ(store.OpenKeyCount(), 0u);
+  }
+}
+
+TEST_F(SettingsPersistence, SectionThatCannotBeCreatedFailsTheSave) {
+  store_.FailCalls(TRegOperation::CreateKey, u"Coil Plugin");
+  EXPECT_EQ(ErrorOf([&] { RegSaveSettings(store_); }), "Failed to create key Coil Plugin");
+  EXPECT_FALSE(store_.KeyExists(kSectionPath));
+  EXPECT_EQ(store_.OpenKeyCount(), 0u);
+}
+
+TEST_F(SettingsPersistence, KeyPathThatCannotBeOpenedLoadsNothingAndFailsTheSave) {
+  PutAll(store_, kOther);
+  store_.FailCalls(TRegOperation::CreateKey, kKeyPath);
+  RegLoadSettings(store_);
+  EXPECT_EQ(CoilSettings, TCoilSettings{});
+  EXPECT_EQ(ErrorOf([&] { RegSaveSettings(store_); }), "Failed to create key Coil Plugin");
+  EXPECT_EQ(Stored(u"TotalCoils"), (TRegValue{kRegDword, Dword(kOther.TotalCoils)}));
+  EXPECT_EQ(store_.OpenKeyCount(), 0u);
+}
+
+}  // namespace
+}  // namespace coil
