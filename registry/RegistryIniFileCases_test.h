@@ -19,38 +19,17 @@
 #include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
 #include "registry/RegistryStore.h"
+#include "registry/RegistryTesting.h"
 
 namespace coil::cases {
 
+using testing_registry::Concat;
+using testing_registry::Dword;
+using testing_registry::Narrow;
+using testing_registry::Sz;
+using testing_registry::Utf16;
+
 inline constexpr std::u16string_view kSection = u"Section";
-
-inline std::vector<std::uint8_t> Dword(std::uint32_t value) {
-  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-          static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-}
-
-/// UTF-16 little-endian bytes of `text`, without a terminator unless the text holds one.
-inline std::vector<std::uint8_t> Utf16(std::u16string_view text) {
-  std::vector<std::uint8_t> bytes;
-  for (char16_t unit : text) {
-    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return bytes;
-}
-
-/// REG_SZ data as it is normally written: the text and its terminating zero.
-inline std::vector<std::uint8_t> Sz(std::u16string_view text) {
-  std::vector<std::uint8_t> bytes = Utf16(text);
-  bytes.insert(bytes.end(), {0, 0});
-  return bytes;
-}
-
-inline std::vector<std::uint8_t> Concat(std::vector<std::uint8_t> a,
-                                        const std::vector<std::uint8_t>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 enum class TOutcome { Value, Default, GetDataError, InvalidTypeError };
 
@@ -187,10 +166,9 @@ inline bool KeyExists(TRegistryStore& store, std::u16string_view path) {
 }
 
 inline std::string ErrorText(TOutcome outcome, std::u16string_view name) {
-  const std::string ascii(name.begin(), name.end());  // the cases' names are ASCII
   return (outcome == TOutcome::GetDataError ? "Failed to get data for '"
                                             : "Invalid data type for '") +
-         ascii + "'";
+         Narrow(name) + "'";
 }
 
 // What a read gives, as text, so that a value, a default and an error compare alike.
@@ -221,7 +199,7 @@ TYPED_TEST_P(RegistryIniFileCases, ReadsEveryStoredForm) {
   {
     const TRegistryIniFile ini(store, path);
     for (const TReadCase& c : cases) {
-      SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+      SCOPED_TRACE(Narrow(c.name));
       // A boolean reads as the integer with the default as 0 or 1, and is true when not 0.
       const auto expected = [&](std::int32_t defaultValue, bool asBool) {
         if (c.outcome == TOutcome::GetDataError || c.outcome == TOutcome::InvalidTypeError) {
@@ -254,7 +232,7 @@ TYPED_TEST_P(RegistryIniFileCases, WritesTheExactRawForm) {
   {
     TRegistryIniFile ini(store, path);
     for (const TWriteCase& c : cases) {
-      SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+      SCOPED_TRACE(Narrow(c.name));
       if (c.integer) {
         ini.WriteInteger(kSection, c.name, *c.integer);
       } else {

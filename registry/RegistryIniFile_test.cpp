@@ -4,6 +4,7 @@
 
 #include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFileCases_test.h"
+#include "registry/RegistryTesting.h"
 
 namespace coil {
 namespace {
@@ -24,17 +25,10 @@ INSTANTIATE_TYPED_TEST_SUITE_P(MemoryStore, RegistryIniFileCases, MemoryStoreEnv
 
 namespace {
 
+using testing_registry::ErrorOf;
+
 constexpr std::u16string_view kPath = u"\\Software\\CoilTests";
 constexpr std::u16string_view kSectionPath = u"Software\\CoilTests\\Section";
-
-std::string ErrorOf(const auto& operation) {
-  try {
-    operation();
-  } catch (const ERegistryError& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 class RegistryIniFileFaults : public testing::Test {
  protected:

@@ -8,6 +8,7 @@
 
 #include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
+#include "registry/RegistryTesting.h"
 #include "testing/SettingsFixture.h"
 
 namespace coil {
@@ -16,16 +17,7 @@ namespace {
 constexpr std::u16string_view kKeyPath = u"Software\\MIRVELD\\TASSENDO";
 constexpr std::u16string_view kSectionPath = u"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
 
-std::vector<std::uint8_t> Dword(std::uint32_t v) {
-  return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-          static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
-}
-std::vector<std::uint8_t> Sz(std::u16string_view text) {
-  std::vector<std::uint8_t> bytes;
-  for (char16_t c : text) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0});
-  bytes.insert(bytes.end(), {0, 0});
-  return bytes;
-}
+using namespace testing_registry;
 
 // Every parameter different from its default and from the others.
 const TCoilSettings kOther{.TotalCoils = 9,
@@ -42,19 +34,6 @@ const TCoilSettings kOther{.TotalCoils = 9,
 
 bool SameMember(const TStoredSetting& setting, const TCoilSettings& a, const TCoilSettings& b) {
   return std::visit([&](auto member) { return a.*member == b.*member; }, setting.member);
-}
-
-std::string ErrorOf(const auto& operation) {
-  try {
-    operation();
-  } catch (const ERegistryError& e) {
-    return e.what();
-  }
-  return "no error";
-}
-
-std::string Narrow(std::u16string_view name) {
-  return std::string(name.begin(), name.end());
 }
 
 // Puts `settings` into `store` the way a save writes them.
