@@ -13,6 +13,7 @@
 #include "coil/CoilGenerator.h"
 #include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
+#include "registry/RegistryTesting.h"
 #include "testing/SettingsFixture.h"
 #include "toolkit/Locale.h"
 #include "toolkit/ScriptedUser.h"
@@ -22,11 +23,9 @@ namespace {
 
 constexpr std::u16string_view kSection = u"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
 
-std::vector<std::uint8_t> Dword(std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-          static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
-}
+using testing_registry::Dword;
+using testing_registry::ErrorOf;
+using testing_registry::Sz;
 
 TRegValue DwordValue(std::int32_t value) {
   return {kRegDword, Dword(value)};
@@ -34,7 +33,7 @@ TRegValue DwordValue(std::int32_t value) {
 
 /// REG_SZ "0" or "1" with its terminating zero, as a boolean is stored.
 TRegValue BoolValue(bool value) {
-  return {kRegSz, {value ? std::uint8_t{'1'} : std::uint8_t{'0'}, 0, 0, 0}};
+  return {kRegSz, Sz(value ? u"1" : u"0")};
 }
 
 using TDialogStep = std::function<void(TCoilDlg&)>;
@@ -55,7 +54,7 @@ class CoilDlg : public SettingsFixture {
   }
 
   void Put(std::u16string_view name, std::int32_t value) {
-    store_.PutValue(kSection, name, kRegDword, Dword(value));
+    store_.PutValue(kSection, name, kRegDword, Dword(static_cast<std::uint32_t>(value)));
   }
   std::optional<TRegValue> Stored(std::u16string_view name) const {
     return store_.GetValue(kSection, name);
@@ -375,7 +374,7 @@ TEST_F(CoilDlg, AnUnknownStoredShapeSelectsNoneAndBuildsTheCircle) {
 
 TEST_F(CoilDlg, APolygonOffersItsOptions) {
   Put(u"Shape", 4);
-  store_.PutValue(kSection, u"Shape Crystallized", kRegSz, {'1', 0, 0, 0});
+  store_.PutValue(kSection, u"Shape Crystallized", kRegSz, Sz(u"1"));
   EXPECT_TRUE(Execute({[](TCoilDlg& dlg) {
                          EXPECT_EQ(dlg.ComboBox2->ItemIndex(), 4);
                          EXPECT_TRUE(dlg.CheckBox1->Enabled());
@@ -448,7 +447,7 @@ TEST_F(CoilDlg, OKReadsEveryControlBack) {
 
 TEST_F(CoilDlg, ClosingByTheCloseBoxAfterMovingControlsChangesNeitherRecordNorStore) {
   Put(u"TotalCoils", 6);
-  store_.PutValue(kSection, u"Width Top", kRegSz, {'1', 0, '2', 0, 0, 0});
+  store_.PutValue(kSection, u"Width Top", kRegSz, Sz(u"12"));
   const auto before = std::make_unique<TSPCtrlState>();
   std::memcpy(before.get(), cs_.get(), sizeof(TSPCtrlState));
   const auto storedBefore = StoredValues();
@@ -509,12 +508,7 @@ TEST_F(CoilDlg, AFailingLoadEndsExecuteBeforeTheDialogShowsWithTheRecordUntouche
   const auto before = std::make_unique<TSPCtrlState>();
   std::memcpy(before.get(), cs_.get(), sizeof(TSPCtrlState));
   const auto storedBefore = StoredValues();
-  try {
-    Execute({Ok});
-    ADD_FAILURE() << "no error";
-  } catch (const ERegistryError& e) {
-    EXPECT_STREQ(e.what(), "Invalid data type for 'Width Top'");
-  }
+  EXPECT_EQ(ErrorOf([this] { Execute({Ok}); }), "Invalid data type for 'Width Top'");
   EXPECT_EQ(user_->Shows(), 0);
   EXPECT_TRUE(RecordIs(*before));
   EXPECT_EQ(StoredValues(), storedBefore);
