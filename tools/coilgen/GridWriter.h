@@ -1,0 +1,16 @@
+// FormatGrid: the used block of a record's control points as raw bytes, for scripts and for
+// comparing builds.
+#pragma once
+
+#include <string>
+
+#include "coil/CoilSettings.h"
+#include "sculpt/uSculptedPrim.h"
+
+namespace coil {
+
+/// ProfilePoints * RowCount points, u outer and v inner, each x, y, z as little-endian IEEE
+/// float32; 12 bytes a point, nothing else.
+std::string FormatGrid(const TSPCtrlState& CS, const TGridSize& grid);
+
+}  // namespace coil

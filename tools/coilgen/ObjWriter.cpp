@@ -1,0 +1,71 @@
+// FormatObj. Coordinates are written in the shortest form that reads back as the same float, so
+// an OBJ carries the grid exactly.
+#include "tools/coilgen/ObjWriter.h"
+
+#include <charconv>
+
+#include "tools/coilgen/GridMesh.h"
+
+namespace coil {
+namespace {
+
+void AppendNumber(std::string& out, float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+void AppendInteger(std::string& out, std::int32_t value) {
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+std::int32_t VertexIndex(const TGridPoint& p, const TGridSize& grid) {
+  return p.u * grid.RowCount + p.v + 1;
+}
+
+}  // namespace
+
+std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string_view comment) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(grid.ProfilePoints) * grid.RowCount * 96);
+  out += "# ";
+  out += comment;
+  out += "\no coil\n";
+  for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
+    for (std::int32_t v = 0; v < grid.RowCount; ++v) {
+      out += "v";
+      for (int c = 0; c < 3; ++c) {
+        out += ' ';
+        AppendNumber(out, CS.CP[u][v][c]);
+      }
+      out += '\n';
+    }
+  }
+  for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
+    for (std::int32_t v = 0; v < grid.RowCount; ++v) {
+      out += "vt ";
+      AppendNumber(out, static_cast<float>(u) / static_cast<float>(grid.ProfilePoints - 1));
+      out += ' ';
+      AppendNumber(out, 1.0f - static_cast<float>(v) / static_cast<float>(grid.RowCount - 1));
+      out += '\n';
+    }
+  }
+  for (std::int32_t u = 0; u + 1 < grid.ProfilePoints; ++u) {
+    for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
+      out += "f";
+      for (const TGridPoint& corner : CellCorners(u, v)) {
+        const std::int32_t index = VertexIndex(corner, grid);
+        out += ' ';
+        AppendInteger(out, index);
+        out += '/';
+        AppendInteger(out, index);
+      }
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace coil

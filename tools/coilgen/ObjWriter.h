@@ -1,0 +1,18 @@
+// FormatObj: the surface of a record's grid as a Wavefront OBJ text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "coil/CoilSettings.h"
+#include "sculpt/uSculptedPrim.h"
+
+namespace coil {
+
+/// One `v` per control point (u outer, v inner; vertex u * RowCount + v + 1), one `vt` per
+/// point at (u / (ProfilePoints - 1), 1 - v / (RowCount - 1)) so that row 0 is the top of a
+/// texture laid out like the sculpt map, and one quad `f` per cell wound outwards.
+/// `comment` becomes the first line, after "# ".
+std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string_view comment);
+
+}  // namespace coil

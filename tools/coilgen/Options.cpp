@@ -1,0 +1,377 @@
+// The option table of coilgen and the reading of a command line against it. Ranges are those
+// of the dialog's controls; the half turns are limited by the chosen size, which is known only
+// once the whole line is read.
+#include "tools/coilgen/Options.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace coil {
+namespace {
+
+constexpr std::int32_t kSizeCodes = 7;
+constexpr std::size_t kHelpWidth = 80;
+constexpr std::array<std::string_view, 7> kShapeNames = {
+    "circle", "triangle", "square", "pentagon", "hexagon", "heptagon", "octagon"};
+
+enum class TKind {
+  Size,
+  HalfTurns,
+  Number,
+  Anticlockwise,
+  Shape,
+  Flag,
+  Path,
+  PreviewSize,
+  Check,
+  Help,
+  Version
+};
+
+struct TOption {
+  std::string_view name;
+  TKind kind;
+  std::string_view valueName;  // empty for an option without a value
+  std::string_view help;
+  std::int32_t TCoilSettings::*number = nullptr;  // Number, HalfTurns
+  std::int32_t min = 0;                           // Number
+  std::int32_t max = 0;
+  bool TCoilSettings::*flag = nullptr;           // Flag
+  std::string TCoilgenOptions::*path = nullptr;  // Path
+};
+
+constexpr TOption kOptions[] = {
+    {"--size", TKind::Size, "SIZE", "grid in cells, around the tube x along it"},
+    {"--half-turns", TKind::HalfTurns, "N", "half turns of the helix", &TCoilSettings::TotalCoils},
+    {"--width-top", TKind::Number, "N", "full width of the tube at the top end (row 0)",
+     &TCoilSettings::WidthTop, 0, 127},
+    {"--width-bottom", TKind::Number, "N", "full width of the tube at the bottom end (last row)",
+     &TCoilSettings::WidthBottom, 0, 127},
+    {"--z-top", TKind::Number, "N",
+     "height of the centre line at the top end, z = (N - 127) / 127; kept within width..255 - "
+     "width",
+     &TCoilSettings::ZPosTop, 0, 255},
+    {"--z-bottom", TKind::Number, "N", "height of the centre line at the bottom end, the same way",
+     &TCoilSettings::ZPosBottom, 0, 255},
+    {"--diameter-top", TKind::Number, "N", "full diameter of the helix at the top end",
+     &TCoilSettings::DiameterTop, 1, 255},
+    {"--diameter-bottom", TKind::Number, "N", "full diameter of the helix at the bottom end",
+     &TCoilSettings::DiameterBottom, 1, 255},
+    {"--anticlockwise", TKind::Anticlockwise, "", "wind the coil anticlockwise"},
+    {"--shape", TKind::Shape, "SHAPE", "cross-section of the tube"},
+    {"--rotated", TKind::Flag, "", "turn the polygon back by half a side (no effect on a circle)",
+     nullptr, 0, 0, &TCoilSettings::ShapeRotated},
+    {"--crystallized", TKind::Flag, "",
+     "facet the polygon: its side points gather on the corners (no effect on a circle)", nullptr, 0,
+     0, &TCoilSettings::ShapeCrystallized},
+    {"--png", TKind::Path, "FILE",
+     "write the sculpt map: 8-bit RGB, one pixel per control point, channel = round(127 c + 127)",
+     nullptr, 0, 0, nullptr, &TCoilgenOptions::pngPath},
+    {"--obj", TKind::Path, "FILE", "write the surface as a Wavefront OBJ of quads, wound outwards",
+     nullptr, 0, 0, nullptr, &TCoilgenOptions::objPath},
+    {"--grid", TKind::Path, "FILE",
+     "write the control points as little-endian float32 x, y, z; u outer, v inner", nullptr, 0, 0,
+     nullptr, &TCoilgenOptions::gridPath},
+    {"--preview", TKind::Path, "FILE", "write a shaded picture of the coil as a PNG", nullptr, 0, 0,
+     nullptr, &TCoilgenOptions::previewPath},
+    {"--preview-size", TKind::PreviewSize, "WxH", "size of the preview in pixels"},
+    {"--check", TKind::Check, "",
+     "warn where the tube runs into itself: where neighbouring turns overlap, and where the tube "
+     "reaches across the coil's axis"},
+    {"--help", TKind::Help, "", "show this text"},
+    {"--version", TKind::Version, "", "show the version"},
+};
+
+const TOption* FindOption(std::string_view name) {
+  for (const TOption& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += text;
+  quoted += "'";
+  return quoted;
+}
+
+std::string SizeList() {
+  std::string list;
+  for (std::int32_t code = 0; code < kSizeCodes; ++code) {
+    list += (code ? ", " : "") + SizeLabel(code);
+  }
+  return list;
+}
+
+std::string ShapeList() {
+  std::string list;
+  for (std::string_view name : kShapeNames) list += (list.empty() ? "" : ", ") + std::string(name);
+  return list;
+}
+
+std::string HalfTurnsRanges() {
+  std::string list;
+  for (std::int32_t code = 0; code < kSizeCodes; ++code) {
+    list += (code ? ", " : "") + std::to_string(MaxHalfTurns(GridSizeForCode(code).RowCount)) +
+            " for " + SizeLabel(code);
+  }
+  return list;
+}
+
+std::int32_t HalfTurnsLimit(std::int32_t sizeCode) {
+  return MaxHalfTurns(GridSizeForCode(sizeCode).RowCount);
+}
+
+std::optional<std::int32_t> ParseWhole(std::string_view text) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool IsWholeNumberText(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// A number option's value, or the error: not a number, or outside min..max (`context` adds to
+// the range, e.g. the size that limits it).
+std::variant<std::int32_t, TUsageError> ReadNumber(std::string_view name, std::string_view text,
+                                                   std::int32_t min, std::int32_t max,
+                                                   const std::string& context = "") {
+  if (!IsWholeNumberText(text)) {
+    return TUsageError{std::string(name) + ": " + Quoted(text) + " is not a whole number"};
+  }
+  const std::optional<std::int32_t> value = ParseWhole(text);
+  if (!value || *value < min || *value > max) {
+    return TUsageError{std::string(name) + " " + std::string(text) + " is outside " +
+                       std::to_string(min) + ".." + std::to_string(max) + context};
+  }
+  return *value;
+}
+
+std::optional<TUsageError> ReadPreviewSize(std::string_view text, TCoilgenOptions& options) {
+  const std::size_t x = text.find('x');
+  const std::string_view widthText = text.substr(0, x);
+  const std::string_view heightText = x == text.npos ? "" : text.substr(x + 1);
+  const std::optional<std::int32_t> width = ParseWhole(widthText);
+  const std::optional<std::int32_t> height = ParseWhole(heightText);
+  if (!IsWholeNumberText(widthText) || !IsWholeNumberText(heightText)) {
+    return TUsageError{"--preview-size: " + Quoted(text) + " is not WIDTHxHEIGHT, e.g. 640x480"};
+  }
+  if (!width || !height || *width < kMinPreviewSide || *width > kMaxPreviewSide ||
+      *height < kMinPreviewSide || *height > kMaxPreviewSide) {
+    return TUsageError{"--preview-size " + std::string(text) + " is outside " +
+                       std::to_string(kMinPreviewSide) + ".." + std::to_string(kMaxPreviewSide) +
+                       " on a side"};
+  }
+  options.previewWidth = *width;
+  options.previewHeight = *height;
+  return std::nullopt;
+}
+
+// The values of the options read so far that can only be checked once the whole line is read.
+struct TPending {
+  std::optional<std::string> halfTurns;
+};
+
+std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
+                                 TCoilgenOptions& options, TPending& pending) {
+  switch (option.kind) {
+    case TKind::Size:
+      for (std::int32_t code = 0; code < kSizeCodes; ++code) {
+        if (value == SizeLabel(code)) {
+          options.sizeCode = code;
+          return std::nullopt;
+        }
+      }
+      return TUsageError{"--size: " + Quoted(value) + " is not one of " + SizeList()};
+    case TKind::HalfTurns: pending.halfTurns = std::string(value); return std::nullopt;
+    case TKind::Number: {
+      auto number = ReadNumber(option.name, value, option.min, option.max);
+      if (auto* error = std::get_if<TUsageError>(&number)) return *error;
+      options.settings.*option.number = std::get<std::int32_t>(number);
+      return std::nullopt;
+    }
+    case TKind::Anticlockwise: options.settings.Clockwize = -1; return std::nullopt;
+    case TKind::Shape:
+      for (std::size_t shape = 0; shape < kShapeNames.size(); ++shape) {
+        if (value == kShapeNames[shape]) {
+          options.settings.Shape = static_cast<std::int32_t>(shape);
+          return std::nullopt;
+        }
+      }
+      return TUsageError{"--shape: " + Quoted(value) + " is not one of " + ShapeList()};
+    case TKind::Flag: options.settings.*option.flag = true; return std::nullopt;
+    case TKind::Path:
+      if (value.empty()) return TUsageError{std::string(option.name) + " needs a file name"};
+      options.*option.path = std::string(value);
+      return std::nullopt;
+    case TKind::PreviewSize: return ReadPreviewSize(value, options);
+    case TKind::Check: options.check = true; return std::nullopt;
+    case TKind::Help:
+    case TKind::Version: break;
+  }
+  return std::nullopt;
+}
+
+// The rules that involve more than one option.
+std::optional<TUsageError> Finish(TCoilgenOptions& options, const TPending& pending) {
+  const std::int32_t limit = HalfTurnsLimit(options.sizeCode);
+  if (pending.halfTurns) {
+    auto number = ReadNumber("--half-turns", *pending.halfTurns, 1, limit,
+                             " for size " + SizeLabel(options.sizeCode));
+    if (auto* error = std::get_if<TUsageError>(&number)) return *error;
+    options.settings.TotalCoils = std::get<std::int32_t>(number);
+  } else if (options.settings.TotalCoils > limit) {
+    // As the dialog does: its half-turn slider cannot go past the size's limit.
+    options.settings.TotalCoils = limit;
+  }
+
+  const std::pair<std::string_view, const std::string*> outputs[] = {
+      {"--png", &options.pngPath},
+      {"--obj", &options.objPath},
+      {"--grid", &options.gridPath},
+      {"--preview", &options.previewPath}};
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      if (!outputs[i].second->empty() && *outputs[i].second == *outputs[j].second) {
+        return TUsageError{std::string(outputs[i].first) + " and " + std::string(outputs[j].first) +
+                           " both name " + Quoted(*outputs[i].second)};
+      }
+    }
+  }
+  const bool anyOutput = !options.pngPath.empty() || !options.objPath.empty() ||
+                         !options.gridPath.empty() || !options.previewPath.empty();
+  if (!anyOutput && !options.check) {
+    return TUsageError{"nothing to do: give --png, --obj, --grid, --preview or --check"};
+  }
+  return std::nullopt;
+}
+
+std::string DefaultAndRange(const TOption& option) {
+  const TCoilSettings defaults;
+  const TCoilgenOptions defaultOptions;
+  switch (option.kind) {
+    case TKind::Size:
+      return "one of " + SizeList() + "; default " + SizeLabel(defaultOptions.sizeCode);
+    case TKind::HalfTurns:
+      return "1..the size's limit: " + HalfTurnsRanges() + "; default " +
+             std::to_string(defaults.TotalCoils) + ", or the size's limit if lower";
+    case TKind::Number:
+      return std::to_string(option.min) + ".." + std::to_string(option.max) + ", default " +
+             std::to_string(defaults.*option.number);
+    case TKind::Anticlockwise: return "default clockwise";
+    case TKind::Shape:
+      return "one of " + ShapeList() + "; default " + std::string(ShapeName(defaults.Shape));
+    case TKind::Flag: return std::string("default ") + (defaults.*option.flag ? "on" : "off");
+    case TKind::PreviewSize:
+      return "each side " + std::to_string(kMinPreviewSide) + ".." +
+             std::to_string(kMaxPreviewSide) + ", default " +
+             std::to_string(defaultOptions.previewWidth) + "x" +
+             std::to_string(defaultOptions.previewHeight);
+    case TKind::Path: return "default none";
+    case TKind::Check: return "default off; exit status 0 either way";
+    case TKind::Help:
+    case TKind::Version: break;
+  }
+  return "";
+}
+
+// `paragraph` in lines of at most `width` columns, each line after `indent`; a word longer than
+// a line stands alone.
+std::string Wrapped(std::string_view paragraph, std::string_view indent, std::size_t width) {
+  std::string out;
+  std::string line(indent);
+  std::size_t start = 0;
+  while (start < paragraph.size()) {
+    std::size_t end = paragraph.find(' ', start);
+    if (end == paragraph.npos) end = paragraph.size();
+    const std::string_view word = paragraph.substr(start, end - start);
+    if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+      (out += line) += "\n";
+      line = indent;
+    }
+    if (line.size() > indent.size()) line += ' ';
+    line += word;
+    start = end + 1;
+  }
+  return (out += line) += "\n";
+}
+
+}  // namespace
+
+std::string SizeLabel(std::int32_t sizeCode) {
+  const TGridSize grid = GridSizeForCode(sizeCode);
+  return std::to_string(grid.ProfilePoints - 1) + "x" + std::to_string(grid.RowCount - 1);
+}
+
+std::string_view ShapeName(std::int32_t shape) {
+  return shape >= 0 && shape < static_cast<std::int32_t>(kShapeNames.size()) ? kShapeNames[shape]
+                                                                             : kShapeNames[0];
+}
+
+TParseResult ParseOptions(const std::vector<std::string_view>& args) {
+  TCoilgenOptions options;
+  TPending pending;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (!arg.starts_with("--")) return TUsageError{"unexpected argument " + Quoted(arg)};
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const TOption* option = FindOption(name);
+    if (!option) return TUsageError{"unknown option " + Quoted(name)};
+    if (option->kind == TKind::Help) return TInfoRequest::Help;
+    if (option->kind == TKind::Version) return TInfoRequest::Version;
+
+    std::string_view value;
+    if (option->valueName.empty()) {
+      if (equals != arg.npos) return TUsageError{std::string(name) + " takes no value"};
+    } else if (equals != arg.npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return TUsageError{std::string(name) + " needs a value: " + std::string(option->valueName)};
+    }
+    if (auto error = Apply(*option, value, options, pending)) return *error;
+  }
+  if (auto error = Finish(options, pending)) return *error;
+  return options;
+}
+
+std::string HelpText() {
+  std::string text =
+      "Usage: coilgen [options]\n"
+      "Builds a coil, a closed tube swept along a helix, as a sculpt map grid and\n"
+      "writes it out. Lengths and heights are in steps of 1/127 of a unit; the top\n"
+      "end is row 0 of the grid. Options take their value as --name VALUE or\n"
+      "--name=VALUE.\n";
+  for (const TOption& option : kOptions) {
+    if (option.kind == TKind::Size) text += "\nCoil:\n";
+    if (option.kind == TKind::Path && option.path == &TCoilgenOptions::pngPath) {
+      text += "\nOutput (any combination; each file is replaced only when complete):\n";
+    }
+    if (option.kind == TKind::Check) text += "\nOther:\n";
+    text += "  ";
+    text += option.name;
+    if (!option.valueName.empty()) (text += " ") += option.valueName;
+    std::string paragraph(option.help);
+    const std::string defaults = DefaultAndRange(option);
+    if (!defaults.empty()) (paragraph += "; ") += defaults;
+    text += "\n";
+    text += Wrapped(paragraph, "      ", kHelpWidth);
+  }
+  text +=
+      "\nExit status: 0 on success, 1 when a file cannot be written, 2 for a bad command\n"
+      "line.\n";
+  return text;
+}
+
+}  // namespace coil

@@ -1,0 +1,54 @@
+// The command line of coilgen: one option per coil parameter, the outputs, and the rules that
+// turn the words into TCoilSettings and a size code (names, ranges, defaults, the help text).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "coil/CoilSettings.h"
+
+namespace coil {
+
+/// What a run of coilgen is asked to do, with every value checked against its range.
+struct TCoilgenOptions {
+  TCoilSettings settings;
+  std::int32_t sizeCode = 0;
+  std::string pngPath;  // empty: not wanted
+  std::string objPath;
+  std::string gridPath;
+  std::string previewPath;
+  std::int32_t previewWidth = 640;
+  std::int32_t previewHeight = 480;
+  bool check = false;
+};
+
+/// A request to print something instead of generating.
+enum class TInfoRequest { Help, Version };
+
+/// A command line that cannot be run: the message names the argument and what was wrong.
+struct TUsageError {
+  std::string message;
+};
+
+using TParseResult = std::variant<TCoilgenOptions, TInfoRequest, TUsageError>;
+
+/// Reads the arguments after the program name; --help or --version ends the reading at once.
+TParseResult ParseOptions(const std::vector<std::string_view>& args);
+
+/// The usage text: every option with its default and its range.
+std::string HelpText();
+
+/// The size list's label of a size code, e.g. "32x32": cells around, x, cells along.
+std::string SizeLabel(std::int32_t sizeCode);
+
+/// The option's name of a shape code, e.g. "circle"; "circle" for codes outside 0..6.
+std::string_view ShapeName(std::int32_t shape);
+
+/// The preview's limits on each side, in pixels.
+inline constexpr std::int32_t kMinPreviewSide = 16;
+inline constexpr std::int32_t kMaxPreviewSide = 2048;
+
+}  // namespace coil

@@ -1,0 +1,221 @@
+#include "tools/coilgen/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace coil {
+namespace {
+
+TParseResult Parse(std::vector<std::string_view> args) {
+  return ParseOptions(args);
+}
+
+TCoilgenOptions ParseOk(std::vector<std::string_view> args) {
+  const TParseResult result = ParseOptions(args);
+  if (const auto* error = std::get_if<TUsageError>(&result)) ADD_FAILURE() << error->message;
+  return std::holds_alternative<TCoilgenOptions>(result) ? std::get<TCoilgenOptions>(result)
+                                                         : TCoilgenOptions{};
+}
+
+std::string ErrorOf(std::vector<std::string_view> args) {
+  const TParseResult result = ParseOptions(args);
+  const auto* error = std::get_if<TUsageError>(&result);
+  return error ? error->message : "(no error)";
+}
+
+TEST(ParseOptions, DefaultsAreTheDialogsAndTheFirstSize) {
+  const TCoilgenOptions options = ParseOk({"--check"});
+  EXPECT_EQ(options.settings, TCoilSettings{});
+  EXPECT_EQ(options.sizeCode, 0);
+  EXPECT_EQ(options.previewWidth, 640);
+  EXPECT_EQ(options.previewHeight, 480);
+  EXPECT_TRUE(options.check);
+  EXPECT_EQ(options.pngPath, "");
+}
+
+TEST(ParseOptions, EachOptionSetsItsValueInEitherSpelling) {
+  TCoilSettings expected;
+  expected.TotalCoils = 40;
+  expected.WidthTop = 0;
+  expected.WidthBottom = 127;
+  expected.ZPosTop = 255;
+  expected.ZPosBottom = 0;
+  expected.DiameterTop = 1;
+  expected.DiameterBottom = 255;
+  expected.Clockwize = -1;
+  expected.Shape = 6;
+  expected.ShapeRotated = true;
+  expected.ShapeCrystallized = true;
+  const TCoilgenOptions options = ParseOk({"--half-turns",
+                                           "40",
+                                           "--size=16x64",
+                                           "--width-top",
+                                           "0",
+                                           "--width-bottom=127",
+                                           "--z-top",
+                                           "255",
+                                           "--z-bottom",
+                                           "0",
+                                           "--diameter-top",
+                                           "1",
+                                           "--diameter-bottom",
+                                           "255",
+                                           "--anticlockwise",
+                                           "--shape",
+                                           "octagon",
+                                           "--rotated",
+                                           "--crystallized",
+                                           "--png",
+                                           "a.png",
+                                           "--obj=b.obj",
+                                           "--grid",
+                                           "c.bin",
+                                           "--preview",
+                                           "d.png",
+                                           "--preview-size",
+                                           "16x2048"});
+  EXPECT_EQ(options.settings, expected);
+  EXPECT_EQ(options.sizeCode, 4);
+  EXPECT_EQ(options.pngPath, "a.png");
+  EXPECT_EQ(options.objPath, "b.obj");
+  EXPECT_EQ(options.gridPath, "c.bin");
+  EXPECT_EQ(options.previewPath, "d.png");
+  EXPECT_EQ(options.previewWidth, 16);
+  EXPECT_EQ(options.previewHeight, 2048);
+  EXPECT_FALSE(options.check);
+}
+
+TEST(ParseOptions, SizesAndShapesByName) {
+  const char* sizes[] = {"32x32", "64x16", "128x8", "256x4", "16x64", "8x128", "4x256"};
+  for (int code = 0; code < 7; ++code) {
+    EXPECT_EQ(ParseOk({"--check", "--size", sizes[code]}).sizeCode, code) << sizes[code];
+  }
+  const char* shapes[] = {"circle",  "triangle", "square", "pentagon",
+                          "hexagon", "heptagon", "octagon"};
+  for (int shape = 0; shape < 7; ++shape) {
+    EXPECT_EQ(ParseOk({"--check", "--shape", shapes[shape]}).settings.Shape, shape);
+  }
+}
+
+TEST(ParseOptions, TheDefaultHalfTurnsFollowTheSizesLimitDownLikeTheDialog) {
+  EXPECT_EQ(ParseOk({"--check", "--size", "256x4"}).settings.TotalCoils, 1);
+  EXPECT_EQ(ParseOk({"--check", "--size", "128x8"}).settings.TotalCoils, 2);
+  EXPECT_EQ(ParseOk({"--check", "--size", "4x256"}).settings.TotalCoils, 4);
+}
+
+TEST(ParseOptions, TheHalfTurnsLimitIsTheChosenSizesWhereverTheSizeStands) {
+  EXPECT_EQ(ParseOk({"--half-turns", "168", "--size", "4x256", "--check"}).settings.TotalCoils,
+            168);
+  EXPECT_EQ(ErrorOf({"--half-turns", "2", "--size", "256x4", "--check"}),
+            "--half-turns 2 is outside 1..1 for size 256x4");
+  EXPECT_EQ(ErrorOf({"--size", "256x4", "--half-turns", "2", "--check"}),
+            "--half-turns 2 is outside 1..1 for size 256x4");
+}
+
+TEST(ParseOptions, HelpAndVersionWinOverWhatFollows) {
+  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--help", "--bogus"})), TInfoRequest::Help);
+  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--version"})), TInfoRequest::Version);
+  EXPECT_EQ(ErrorOf({"--bogus", "--help"}), "unknown option '--bogus'");
+}
+
+struct TBadLine {
+  std::vector<std::string_view> args;
+  std::string message;
+};
+
+void PrintTo(const TBadLine& line, std::ostream* os) {
+  for (std::string_view arg : line.args) *os << arg << " ";
+}
+
+class BadCommandLine : public testing::TestWithParam<TBadLine> {};
+
+TEST_P(BadCommandLine, IsRefusedWithAMessageThatNamesIt) {
+  EXPECT_EQ(ErrorOf(GetParam().args), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadCommandLine,
+    testing::Values(
+        TBadLine{{"--width-top", "128", "--check"}, "--width-top 128 is outside 0..127"},
+        TBadLine{{"--width-bottom", "-1", "--check"}, "--width-bottom -1 is outside 0..127"},
+        TBadLine{{"--z-top", "256", "--check"}, "--z-top 256 is outside 0..255"},
+        TBadLine{{"--z-bottom=-5", "--check"}, "--z-bottom -5 is outside 0..255"},
+        TBadLine{{"--diameter-top", "0", "--check"}, "--diameter-top 0 is outside 1..255"},
+        TBadLine{{"--diameter-bottom", "256", "--check"},
+                 "--diameter-bottom 256 is outside 1..255"},
+        TBadLine{{"--diameter-bottom", "99999999999", "--check"},
+                 "--diameter-bottom 99999999999 is outside 1..255"},
+        TBadLine{{"--half-turns", "0", "--check"},
+                 "--half-turns 0 is outside 1..18 for size 32x32"},
+        TBadLine{{"--half-turns", "19", "--check"},
+                 "--half-turns 19 is outside 1..18 for size 32x32"},
+        TBadLine{{"--width-top", "abc", "--check"}, "--width-top: 'abc' is not a whole number"},
+        TBadLine{{"--width-top", "1.5", "--check"}, "--width-top: '1.5' is not a whole number"},
+        TBadLine{{"--width-top", "+3", "--check"}, "--width-top: '+3' is not a whole number"},
+        TBadLine{{"--half-turns=", "--check"}, "--half-turns: '' is not a whole number"},
+        TBadLine{{"--size", "33x33"},
+                 "--size: '33x33' is not one of 32x32, 64x16, 128x8, 256x4, 16x64, 8x128, 4x256"},
+        TBadLine{{"--shape", "Circle"},
+                 "--shape: 'Circle' is not one of circle, triangle, square, pentagon, hexagon, "
+                 "heptagon, octagon"},
+        TBadLine{{"--preview-size", "640", "--check"},
+                 "--preview-size: '640' is not WIDTHxHEIGHT, e.g. 640x480"},
+        TBadLine{{"--preview-size", "15x480", "--check"},
+                 "--preview-size 15x480 is outside 16..2048 on a side"},
+        TBadLine{{"--preview-size", "640x2049", "--check"},
+                 "--preview-size 640x2049 is outside 16..2048 on a side"},
+        TBadLine{{"--bogus"}, "unknown option '--bogus'"},
+        TBadLine{{"--png=x", "-v"}, "unexpected argument '-v'"},
+        TBadLine{{"out.png"}, "unexpected argument 'out.png'"},
+        TBadLine{{"--png"}, "--png needs a value: FILE"},
+        TBadLine{{"--png="}, "--png needs a file name"},
+        TBadLine{{"--rotated=yes", "--check"}, "--rotated takes no value"},
+        TBadLine{{"--png", "a", "--preview", "a"}, "--png and --preview both name 'a'"},
+        TBadLine{{}, "nothing to do: give --png, --obj, --grid, --preview or --check"}));
+
+TEST(HelpText, ListsEveryOptionWithItsDefaultAndRange) {
+  // The text with its line breaks and indents as single blanks, as it reads before wrapping.
+  std::string help;
+  for (char c : HelpText()) {
+    if (c != ' ' && c != '\n') {
+      help += c;
+    } else if (!help.empty() && help.back() != ' ') {
+      help += ' ';
+    }
+  }
+  for (const std::string& expected : std::vector<std::string>{
+           "--size SIZE",
+           "one of 32x32, 64x16, 128x8, 256x4, 16x64, 8x128, 4x256; default 32x32",
+           "--half-turns N",
+           "1..the size's limit: 18 for 32x32, 8 for 64x16, 2 for 128x8, 1 for 256x4, 40 for "
+           "16x64, 82 for 8x128, 168 for 4x256; default 4",
+           "--width-top N",
+           "0..127, default 20",
+           "--width-bottom N",
+           "--z-top N",
+           "0..255, default 0",
+           "--z-bottom N",
+           "0..255, default 255",
+           "--diameter-top N",
+           "1..255, default 214",
+           "--diameter-bottom N",
+           "--anticlockwise",
+           "default clockwise",
+           "--shape SHAPE",
+           "one of circle, triangle, square, pentagon, hexagon, heptagon, octagon; default circle",
+           "--rotated",
+           "--crystallized",
+           "--png FILE",
+           "--obj FILE",
+           "--grid FILE",
+           "--preview FILE",
+           "--preview-size WxH",
+           "each side 16..2048, default 640x480",
+           "--check",
+           "--help",
+           "--version"}) {
+    EXPECT_NE(help.find(expected), std::string::npos) << expected;
+  }
+}
+
+}  // namespace
+}  // namespace coil

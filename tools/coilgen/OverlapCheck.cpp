@@ -1,0 +1,166 @@
+// FindTurnOverlaps.
+//
+// Every ring of the tube lies in a vertical half plane that ends at the z axis, so two rings can
+// meet in only two ways, and the check measures both:
+//
+// - Neighbouring turns: rings a whole turn apart share their half plane. The tube's width is
+//   measured along the line between the two rings' centres: the reach of the first ring's outline
+//   towards the second plus the reach of the second towards the first. The turns overlap where
+//   that width is larger than the distance between the centres. For a circle this is exact; for a
+//   polygon it is the test on one axis of separation, so it never misses an overlap and may warn
+//   of polygons that pass corner by corner. Rings two or more turns apart need no test: centres
+//   and widths change linearly along the coil, so such rings meet only where the turn between
+//   them meets both.
+// - The axis: a ring that reaches across the axis leaves its half plane, and there it crosses
+//   the rings on either side of it. That is when the outline's reach towards the axis is larger
+//   than the helix radius.
+//
+// The rings are taken from the parameters as the generator interpolates them (linear from the top
+// end to the bottom end), which describes the tube between the rows as well.
+#include "tools/coilgen/OverlapCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "coil/Profile.h"
+
+namespace coil {
+namespace {
+
+constexpr int kSamplesPerRow = 4;
+
+struct TTube {
+  TProfile profile;
+  std::int32_t points;
+  double Rt, Rb, Wt, Wb, Zt, Zb, d;
+};
+
+// A ring in its half plane: s from the axis outwards, z up.
+struct TRing {
+  double s;
+  double z;
+  double w;  // tube radius
+};
+
+TRing RingAt(const TTube& tube, double t) {
+  return {(1 - t) * tube.Rt + t * tube.Rb, (1 - t) * tube.Zt + t * tube.Zb,
+          (1 - t) * tube.Wt + t * tube.Wb};
+}
+
+// How far the ring's outline reaches from its centre in direction (ns, nz) of the half plane.
+// The profile's a axis points away from the axis for d = 1 and towards it for d = -1.
+double Reach(const TTube& tube, const TRing& ring, double ns, double nz) {
+  double reach = 0;
+  for (std::int32_t u = 0; u < tube.points; ++u) {
+    reach = std::max(reach, tube.d * tube.profile[u].a * ns + tube.profile[u].b * nz);
+  }
+  return ring.w * reach;
+}
+
+struct TMeasure {
+  double width;
+  double distance;
+};
+
+TMeasure BetweenTurns(const TTube& tube, const TRing& first, const TRing& next) {
+  const double ds = next.s - first.s, dz = next.z - first.z;
+  const double distance = std::hypot(ds, dz);
+  if (distance == 0) return {first.w + next.w, 0};  // any tube at all overlaps on one centre
+  return {Reach(tube, first, ds / distance, dz / distance) +
+              Reach(tube, next, -ds / distance, -dz / distance),
+          distance};
+}
+
+TMeasure TowardsAxis(const TTube& tube, const TRing& ring) {
+  return {Reach(tube, ring, -1, 0), ring.s};
+}
+
+// Samples t = 0..1 and gathers the stretches where `measure` gives a width over the distance.
+// `measure` returns false where there is nothing to compare.
+void Scan(TOverlapKind kind, std::int32_t samples, double turns,
+          const std::function<bool(double, TMeasure&)>& measure,
+          std::vector<TTurnOverlap>& overlaps) {
+  bool open = false;
+  double deepest = 0;
+  for (std::int32_t i = 0; i <= samples; ++i) {
+    const double t = static_cast<double>(i) / samples;
+    TMeasure m{};
+    const bool overlapping = measure(t, m) && m.width > m.distance;
+    if (overlapping) {
+      if (!open) {
+        overlaps.push_back({kind, t * turns, t * turns, 0, 0});
+        deepest = -1;
+      }
+      overlaps.back().toTurn = t * turns;
+      if (m.width - m.distance > deepest) {
+        deepest = m.width - m.distance;
+        overlaps.back().width = m.width * 127.0;
+        overlaps.back().distance = m.distance * 127.0;
+      }
+    }
+    open = overlapping;
+  }
+}
+
+}  // namespace
+
+std::vector<TTurnOverlap> FindTurnOverlaps(const TCoilSettings& settings, std::int32_t sizeCode) {
+  const TGridSize grid = GridSizeForCode(sizeCode);
+  const std::int32_t N = grid.RowCount - 5;
+  const std::int32_t T = settings.TotalCoils;
+  std::vector<TTurnOverlap> overlaps;
+  if (N <= 0 || T <= 0) return overlaps;
+
+  TTube tube;
+  BuildProfile(tube.profile, grid.ProfilePoints, settings.Shape, settings.ShapeRotated,
+               settings.ShapeCrystallized);
+  tube.points = grid.ProfilePoints;
+  tube.Rt = settings.DiameterTop / 2.0 / 127.0;
+  tube.Rb = settings.DiameterBottom / 2.0 / 127.0;
+  tube.Wt = settings.WidthTop / 2.0 / 127.0;
+  tube.Wb = settings.WidthBottom / 2.0 / 127.0;
+  tube.Zt = (settings.ZPosTop - 127) / 127.0;
+  tube.Zb = (settings.ZPosBottom - 127) / 127.0;
+  tube.d = settings.Clockwize;
+
+  // A multiple of T samples, so that a turn later (2 / T of the coil) is a sample too.
+  const std::int32_t samples = T * ((kSamplesPerRow * N + T - 1) / T);
+  const double turns = T / 2.0;
+  const double oneTurn = 2.0 / T;
+  Scan(
+      TOverlapKind::NeighbouringTurns, samples, turns,
+      [&](double t, TMeasure& m) {
+        if (t + oneTurn > 1.0 + 1e-12) return false;
+        m = BetweenTurns(tube, RingAt(tube, t), RingAt(tube, std::min(t + oneTurn, 1.0)));
+        return true;
+      },
+      overlaps);
+  Scan(
+      TOverlapKind::Axis, samples, turns,
+      [&](double t, TMeasure& m) {
+        m = TowardsAxis(tube, RingAt(tube, t));
+        return true;
+      },
+      overlaps);
+  return overlaps;
+}
+
+std::string DescribeOverlap(const TTurnOverlap& overlap) {
+  char line[240];
+  if (overlap.kind == TOverlapKind::NeighbouringTurns) {
+    std::snprintf(line, sizeof line,
+                  "warning: neighbouring turns overlap from %.2f to %.2f turns along the coil: "
+                  "at worst the tube is %.1f wide where the turns are %.1f apart (steps of 1/127)",
+                  overlap.fromTurn, overlap.toTurn, overlap.width, overlap.distance);
+  } else {
+    std::snprintf(line, sizeof line,
+                  "warning: the tube reaches across the coil's axis from %.2f to %.2f turns along "
+                  "the coil: at worst %.1f from a centre line %.1f from the axis (steps of 1/127)",
+                  overlap.fromTurn, overlap.toTurn, overlap.width, overlap.distance);
+  }
+  return line;
+}
+
+}  // namespace coil

@@ -1,0 +1,13 @@
+// EncodePng: an RGB picture as the bytes of a lossless 8-bit PNG file, made with libpng.
+#pragma once
+
+#include <string>
+
+#include "tools/coilgen/Image.h"
+
+namespace coil {
+
+/// The PNG file of `image` (8-bit RGB, not interlaced), or an empty string if libpng fails.
+std::string EncodePng(const TImage& image);
+
+}  // namespace coil

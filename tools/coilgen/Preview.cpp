@@ -1,0 +1,256 @@
+// RenderPreview: the camera that frames the coil, the normals that keep a polygon's edges sharp
+// and a circle round, the colours and lights, and the supersampling.
+#include "tools/coilgen/Preview.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "tools/coilgen/GridMesh.h"
+#include "tools/coilgen/Raster.h"
+
+namespace coil {
+namespace {
+
+struct TVec {
+  double x, y, z;
+};
+TVec operator+(TVec a, TVec b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+TVec operator-(TVec a, TVec b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+TVec operator*(double k, TVec a) {
+  return {k * a.x, k * a.y, k * a.z};
+}
+double Dot(TVec a, TVec b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+TVec Cross(TVec a, TVec b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+TVec Normalized(TVec a) {
+  const double length = std::sqrt(Dot(a, a));
+  return length > 0 ? (1 / length) * a : TVec{0, 0, 0};
+}
+
+// Neighbouring cells whose normals differ by more than this meet at an edge that stays sharp:
+// a polygon's corners and the rim of a cap, but not the facets of a circle of 16 or more sides.
+const double kCreaseCos = std::cos(40.0 * std::numbers::pi / 180.0);
+
+// The view: from above (elevation) and from the side of the +x, +y quarter (azimuth), far enough
+// for a gentle perspective.
+constexpr double kAzimuthDeg = 55.0;
+constexpr double kElevationDeg = 26.0;
+constexpr double kDistanceInRadii = 4.0;
+constexpr double kMargin = 0.07;  // of the picture's size, on each side
+
+// Antialiasing: the picture is drawn at this many times its size on each side, then shrunk.
+constexpr std::int32_t kSupersampling = 2;
+
+struct TCamera {
+  TVec eye, right, up, forward;
+  double scale = 1, offsetX = 0, offsetY = 0;  // from x / depth, y / depth to pixels
+
+  TVec ToView(TVec p) const {
+    const TVec q = p - eye;
+    return {Dot(q, right), Dot(q, up), Dot(q, forward)};
+  }
+};
+
+class TSurface {
+ public:
+  TSurface(const TSPCtrlState& CS, const TGridSize& grid) : grid_(grid) {
+    points_.resize(static_cast<std::size_t>(grid.ProfilePoints) * grid.RowCount);
+    for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
+      for (std::int32_t v = 0; v < grid.RowCount; ++v) {
+        const float* p = CS.CP[u][v];
+        points_[Index(u, v)] = {p[0], p[1], p[2]};
+      }
+    }
+    cellNormals_.resize(static_cast<std::size_t>(Cells()) * (grid.RowCount - 1));
+    for (std::int32_t u = 0; u < Cells(); ++u) {
+      for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
+        const auto c = CellCorners(u, v);
+        // Twice the area along the normal, from the diagonals: right for degenerate cells too.
+        cellNormals_[CellIndex(u, v)] = Cross(At(c[2]) - At(c[0]), At(c[3]) - At(c[1]));
+      }
+    }
+  }
+
+  const std::vector<TVec>& Points() const { return points_; }
+  std::int32_t Cells() const { return grid_.ProfilePoints - 1; }
+  TVec At(TGridPoint p) const { return points_[Index(p.u, p.v)]; }
+  TVec CellNormal(std::int32_t u, std::int32_t v) const { return cellNormals_[CellIndex(u, v)]; }
+
+  /// The normal of cell (u, v) at its corner p: the cells around p that meet this one at a
+  /// shallow angle, weighted by their areas.
+  TVec CornerNormal(std::int32_t u, std::int32_t v, TGridPoint p) const {
+    const TVec own = Normalized(CellNormal(u, v));
+    TVec sum{0, 0, 0};
+    for (std::int32_t dv = -1; dv <= 0; ++dv) {
+      const std::int32_t cv = p.v + dv;
+      if (cv < 0 || cv >= grid_.RowCount - 1) continue;
+      for (std::int32_t du = -1; du <= 0; ++du) {
+        // The ring is closed: its last point is its first, so cells wrap around u.
+        const std::int32_t cu = (p.u + du + Cells()) % Cells();
+        const TVec n = CellNormal(cu, cv);
+        if (Dot(Normalized(n), own) >= kCreaseCos) sum = sum + n;
+      }
+    }
+    const TVec n = Normalized(sum);
+    return Dot(n, n) > 0 ? n : own;
+  }
+
+ private:
+  std::size_t Index(std::int32_t u, std::int32_t v) const {
+    return static_cast<std::size_t>(u) * grid_.RowCount + v;
+  }
+  std::size_t CellIndex(std::int32_t u, std::int32_t v) const {
+    return static_cast<std::size_t>(u) * (grid_.RowCount - 1) + v;
+  }
+
+  TGridSize grid_;
+  std::vector<TVec> points_;
+  std::vector<TVec> cellNormals_;
+};
+
+// A camera looking at the middle of the points from the three-quarter view, scaled so that their
+// picture fills the frame but for the margin.
+TCamera FrameCamera(const std::vector<TVec>& points, std::int32_t width, std::int32_t height) {
+  TVec low = points.front(), high = points.front();
+  for (const TVec& p : points) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  const TVec centre = 0.5 * (low + high);
+  double radius = 0;
+  for (const TVec& p : points) radius = std::max(radius, std::sqrt(Dot(p - centre, p - centre)));
+  if (radius == 0) radius = 1;
+
+  const double azimuth = kAzimuthDeg * std::numbers::pi / 180;
+  const double elevation = kElevationDeg * std::numbers::pi / 180;
+  const TVec towardsEye{std::cos(elevation) * std::cos(azimuth),
+                        std::cos(elevation) * std::sin(azimuth), std::sin(elevation)};
+  TCamera camera;
+  camera.eye = centre + (kDistanceInRadii * radius) * towardsEye;
+  camera.forward = -1.0 * towardsEye;
+  camera.right = Normalized(Cross(camera.forward, {0, 0, 1}));
+  camera.up = Cross(camera.right, camera.forward);
+
+  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+  for (const TVec& p : points) {
+    const TVec q = camera.ToView(p);
+    minX = std::min(minX, q.x / q.z), maxX = std::max(maxX, q.x / q.z);
+    minY = std::min(minY, q.y / q.z), maxY = std::max(maxY, q.y / q.z);
+  }
+  const double usableW = width * (1 - 2 * kMargin), usableH = height * (1 - 2 * kMargin);
+  camera.scale =
+      std::min(usableW / std::max(maxX - minX, 1e-9), usableH / std::max(maxY - minY, 1e-9));
+  camera.offsetX = width / 2.0 - camera.scale * (minX + maxX) / 2;
+  camera.offsetY = height / 2.0 + camera.scale * (minY + maxY) / 2;  // y grows downwards
+  return camera;
+}
+
+// Colours, in the 0..1 of the picture: the side of the tube shades from blue at the top end to
+// violet at the bottom end, so that the ends tell apart; the caps are amber.
+TVec BodyColour(double along) {
+  const TVec top{0.22, 0.48, 0.86}, bottom{0.58, 0.36, 0.82};
+  return (1 - along) * top + along * bottom;
+}
+const TVec kCapColour{1.0, 0.76, 0.28};
+
+// Lights in view space (x right, y up, z towards the eye): a key light from the upper left, a
+// fill from the right, and a weak one from the eye so that no face that is seen goes dark.
+const TVec kKeyLight = Normalized({-0.45, 0.70, 0.55});
+const TVec kFillLight = Normalized({0.65, -0.15, 0.45});
+const TVec kEyeLight{0, 0, 1};
+constexpr double kAmbient = 0.16, kKey = 0.66, kFill = 0.24, kEye = 0.26;
+constexpr double kSpecular = 0.30;
+const TVec kHalfway = Normalized(kKeyLight + TVec{0, 0, 1});  // of the key light and the eye
+
+std::array<float, 3> Shade(const TAttributes& a) {
+  const TVec n = Normalized({a[0], a[1], a[2]});
+  const TVec base{a[3], a[4], a[5]};
+  const double key = std::max(0.0, Dot(n, kKeyLight));
+  const double fill = std::max(0.0, Dot(n, kFillLight));
+  // A highlight of exponent 32, by squaring.
+  double highlight = std::max(0.0, Dot(n, kHalfway));
+  for (int i = 0; i < 5; ++i) highlight *= highlight;
+  const double specular = key > 0 ? kSpecular * highlight : 0.0;
+  const double eye = std::max(0.0, Dot(n, kEyeLight));
+  const double light = kAmbient + kKey * key + kFill * fill + kEye * eye;
+  return {static_cast<float>(base.x * light + specular),
+          static_cast<float>(base.y * light + specular),
+          static_cast<float>(base.z * light + specular)};
+}
+
+std::array<float, 3> Background(double down) {
+  const TVec top{0.95, 0.96, 0.97}, bottom{0.80, 0.82, 0.86};
+  const TVec c = (1 - down) * top + down * bottom;
+  return {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z)};
+}
+
+}  // namespace
+
+TImage RenderPreview(const TSPCtrlState& CS, const TGridSize& grid, std::int32_t width,
+                     std::int32_t height) {
+  const std::int32_t sampleW = width * kSupersampling, sampleH = height * kSupersampling;
+
+  const TSurface surface(CS, grid);
+  const TCamera camera = FrameCamera(surface.Points(), sampleW, sampleH);
+  TRaster raster(sampleW, sampleH, [&](std::int32_t y) { return Background((y + 0.5) / sampleH); });
+
+  struct TTriangle {
+    TScreenVertex a, b, c;
+    double nearest;
+  };
+  std::vector<TTriangle> triangles;
+  triangles.reserve(static_cast<std::size_t>(surface.Cells()) * (grid.RowCount - 1) * 2);
+  for (std::int32_t u = 0; u < surface.Cells(); ++u) {
+    for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
+      const auto corners = CellCorners(u, v);
+      std::array<TScreenVertex, 4> screen;
+      for (int i = 0; i < 4; ++i) {
+        const TVec view = camera.ToView(surface.At(corners[i]));
+        const TVec n = surface.CornerNormal(u, v, corners[i]);
+        const TVec colour =
+            IsCapCell(v, grid)
+                ? kCapColour
+                : BodyColour(static_cast<double>(corners[i].v) / (grid.RowCount - 1));
+        // In view space, with z towards the eye.
+        const TVec nv{Dot(n, camera.right), Dot(n, camera.up), -Dot(n, camera.forward)};
+        screen[i] = {camera.offsetX + camera.scale * view.x / view.z,
+                     camera.offsetY - camera.scale * view.y / view.z,
+                     view.z,
+                     {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z),
+                      static_cast<float>(colour.x), static_cast<float>(colour.y),
+                      static_cast<float>(colour.z)}};
+      }
+      // The cells are wound counter-clockwise seen from outside; on screen, with y down, an
+      // outside face turns the other way. Seen from inside, its normals turn to the eye.
+      for (const auto& corner : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        TTriangle t{screen[corner[0]], screen[corner[1]], screen[corner[2]], 0};
+        const double area = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
+        if (area == 0) continue;
+        if (area > 0) {
+          for (TScreenVertex* s : {&t.a, &t.b, &t.c}) {
+            for (int i = 0; i < 3; ++i) s->attributes[i] = -s->attributes[i];
+          }
+        }
+        t.nearest = std::min({t.a.depth, t.b.depth, t.c.depth});
+        triangles.push_back(t);
+      }
+    }
+  }
+  // Nearest first, so that the depth test turns away what lies behind before it is shaded.
+  std::sort(triangles.begin(), triangles.end(),
+            [](const TTriangle& l, const TTriangle& r) { return l.nearest < r.nearest; });
+  for (const TTriangle& t : triangles) raster.DrawTriangle(t.a, t.b, t.c, Shade);
+  return Downsample(raster.Image(), kSupersampling);
+}
+
+}  // namespace coil

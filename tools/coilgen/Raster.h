@@ -1,0 +1,126 @@
+// TRaster: a depth-buffered picture into which triangles are drawn, each pixel shaded by the
+// caller from attributes interpolated with perspective.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "tools/coilgen/Image.h"
+
+namespace coil {
+
+inline constexpr int kRasterAttributes = 6;
+using TAttributes = std::array<float, kRasterAttributes>;
+
+/// A triangle corner on screen: x right and y down in pixels, depth its distance in front of
+/// the eye (> 0), and the values that the shader receives, interpolated.
+struct TScreenVertex {
+  double x;
+  double y;
+  double depth;
+  TAttributes attributes;
+};
+
+class TRaster {
+ public:
+  /// A picture of width x height pixels, row y filled with `background(y)`, RGB 0..1.
+  template <class Background>
+  TRaster(std::int32_t width, std::int32_t height, Background background)
+      : image_(width, height), nearness_(static_cast<std::size_t>(width) * height, 0.0f) {
+    for (std::int32_t y = 0; y < height; ++y) {
+      Store(0, y, background(y));
+      const std::uint8_t* first = image_.Pixel(0, y);
+      for (std::int32_t x = 1; x < width; ++x) {
+        std::uint8_t* p = image_.Pixel(x, y);
+        p[0] = first[0], p[1] = first[1], p[2] = first[2];
+      }
+    }
+  }
+
+  /// Draws the triangle, whichever way round it is, where it lies nearer than what is drawn:
+  /// each covered pixel centre gets `shade(attributes)`, an RGB colour 0..1.
+  template <class Shade>
+  void DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c,
+                    Shade shade);
+
+  const TImage& Image() const { return image_; }
+
+ private:
+  void Store(std::int32_t x, std::int32_t y, const std::array<float, 3>& rgb);
+
+  TImage image_;
+  std::vector<float> nearness_;  // 1 / depth of what each pixel shows; 0 where nothing is
+};
+
+/// The picture shrunk by `factor` on each side, each pixel the mean of a factor x factor block.
+TImage Downsample(const TImage& image, std::int32_t factor);
+
+template <class Shade>
+void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c,
+                           Shade shade) {
+  const double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (area == 0 || !(a.depth > 0 && b.depth > 0 && c.depth > 0)) return;
+  const std::int32_t y0 =
+      std::max(0, static_cast<std::int32_t>(std::floor(std::min({a.y, b.y, c.y}))));
+  const std::int32_t y1 =
+      std::min(image_.height - 1, static_cast<std::int32_t>(std::ceil(std::max({a.y, b.y, c.y}))));
+  const std::int32_t xMin =
+      std::max(0, static_cast<std::int32_t>(std::floor(std::min({a.x, b.x, c.x}))));
+  const std::int32_t xMax =
+      std::min(image_.width - 1, static_cast<std::int32_t>(std::ceil(std::max({a.x, b.x, c.x}))));
+  // Barycentric weights of a point are affine in it; all three are >= 0 inside.
+  const double inv = 1 / area;
+  const auto weightA = [&](double px, double py) {
+    return ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inv;
+  };
+  const auto weightB = [&](double px, double py) {
+    return ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inv;
+  };
+  const double slopeA = (b.y - c.y) * inv, slopeB = (c.y - a.y) * inv;
+  // Attributes over depth and 1 / depth are linear on screen; their ratio is the attribute.
+  const double na = 1 / a.depth, nb = 1 / b.depth, nc = 1 / c.depth;
+  for (std::int32_t y = y0; y <= y1; ++y) {
+    const double py = y + 0.5;
+    // The span of the row where each weight is >= 0, found from the weights at its left end and
+    // their slopes, widened by a pixel: the test below decides each pixel.
+    const double left = xMin + 0.5;
+    const double wa0 = weightA(left, py), wb0 = weightB(left, py);
+    double lo = left, hi = xMax + 0.5;
+    for (const auto& [w, slope] : {std::pair{wa0, slopeA}, std::pair{wb0, slopeB},
+                                   std::pair{1 - wa0 - wb0, -slopeA - slopeB}}) {
+      if (slope > 0) {
+        lo = std::max(lo, left - w / slope);
+      } else if (slope < 0) {
+        hi = std::min(hi, left - w / slope);
+      } else if (w < 0) {
+        hi = lo - 2;  // this row is outside
+      }
+    }
+    if (hi < lo) continue;
+    const std::int32_t xs = std::max(xMin, static_cast<std::int32_t>(std::floor(lo - 0.5)) - 1);
+    const std::int32_t xe = std::min(xMax, static_cast<std::int32_t>(std::ceil(hi - 0.5)) + 1);
+    for (std::int32_t x = xs; x <= xe; ++x) {
+      const double offset = x - xMin;
+      const double wa = wa0 + slopeA * offset;
+      const double wb = wb0 + slopeB * offset;
+      const double wc = 1 - wa - wb;
+      if (wa < 0 || wb < 0 || wc < 0) continue;
+      const double nearness = wa * na + wb * nb + wc * nc;
+      float& stored = nearness_[static_cast<std::size_t>(y) * image_.width + x];
+      if (nearness <= stored) continue;
+      stored = static_cast<float>(nearness);
+      TAttributes attributes;
+      for (int i = 0; i < kRasterAttributes; ++i) {
+        attributes[i] = static_cast<float>(
+            (wa * na * a.attributes[i] + wb * nb * b.attributes[i] + wc * nc * c.attributes[i]) /
+            nearness);
+      }
+      Store(x, y, shade(attributes));
+    }
+  }
+}
+
+}  // namespace coil

@@ -1,0 +1,73 @@
+// RunProcess with fork and exec; the child's output goes to files beside nothing else, so that
+// large outputs on both streams cannot block it.
+#include "tools/coilgen/RunProcess.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace coil {
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int TemporaryFile(std::string& path) {
+  const char* dir = std::getenv("TMPDIR");
+  path = std::string(dir && *dir ? dir : "/tmp") + "/coilgen-test-XXXXXX";
+  return mkstemp(path.data());
+}
+
+}  // namespace
+
+TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                          const TProcessLimits& limits) {
+  std::string outPath, errPath;
+  const int outFd = TemporaryFile(outPath);
+  const int errFd = TemporaryFile(errPath);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(outFd, STDOUT_FILENO);
+    dup2(errFd, STDERR_FILENO);
+    if (limits.fileSizeBytes > 0) {
+      // Ignored, the signal lets the write fail with EFBIG instead of ending the child.
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(limits.fileSizeBytes),
+                         static_cast<rlim_t>(limits.fileSizeBytes)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  TProcessResult result;
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+    result.status = WEXITSTATUS(status);
+  }
+  close(outFd);
+  close(errFd);
+  result.out = Slurp(outPath);
+  result.err = Slurp(errPath);
+  unlink(outPath.c_str());
+  unlink(errPath.c_str());
+  return result;
+}
+
+}  // namespace coil

@@ -1,0 +1,93 @@
+// The cost of coilgen's work: every size x shape x flag combination generated and written as
+// PNG and OBJ in one run, and the preview of each grid size.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "coil/CoilGenerator.h"
+#include "tools/coilgen/AtomicFile.h"
+#include "tools/coilgen/ObjWriter.h"
+#include "tools/coilgen/PngWriter.h"
+#include "tools/coilgen/Preview.h"
+#include "tools/coilgen/SculptMap.h"
+
+namespace {
+
+using namespace coil;
+
+std::string OutputDir() {
+  static const std::string dir = [] {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "coilgen-bench-XXXXXX").string();
+    return std::string(mkdtemp(pattern.data()));
+  }();
+  return dir;
+}
+
+// 7 sizes x 7 shapes x 8 flag combinations (anticlockwise, rotated, crystallized): 392 coils,
+// 784 files a run.
+void BM_AllCoilsToPngAndObj(benchmark::State& state) {
+  auto record = std::make_unique<TSPCtrlState>();
+  const std::string dir = OutputDir();
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    for (std::int32_t size = 0; size < 7; ++size) {
+      const TGridSize grid = GridSizeForCode(size);
+      for (std::int32_t shape = 0; shape < 7; ++shape) {
+        for (int flags = 0; flags < 8; ++flags) {
+          TCoilSettings settings;
+          settings.TotalCoils = std::min(4, MaxHalfTurns(grid.RowCount));
+          settings.Shape = shape;
+          settings.Clockwize = flags & 1 ? -1 : 1;
+          settings.ShapeRotated = flags & 2;
+          settings.ShapeCrystallized = flags & 4;
+          GenerateCoil(*record, settings, size);
+          const std::string name = dir + "/" + std::to_string(size) + "-" + std::to_string(shape) +
+                                   "-" + std::to_string(flags);
+          std::vector<TFileOutput> files{{name + ".png", EncodePng(SculptMapImage(*record, grid))},
+                                         {name + ".obj", FormatObj(*record, grid, "bench")}};
+          bytes += static_cast<std::int64_t>(files[0].bytes.size() + files[1].bytes.size());
+          if (!WriteFilesAtomically(files).empty()) state.SkipWithError("write failed");
+        }
+      }
+    }
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_AllCoilsToPngAndObj)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The default coil at each size, rendered at the default 640 x 480 (not encoded or written).
+void BM_Preview(benchmark::State& state) {
+  const auto size = static_cast<std::int32_t>(state.range(0));
+  auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings settings;
+  settings.TotalCoils = std::min(4, MaxHalfTurns(GridSizeForCode(size).RowCount));
+  GenerateCoil(*record, settings, size);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RenderPreview(*record, GridSizeForCode(size), 640, 480));
+  }
+}
+BENCHMARK(BM_Preview)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// The preview as the command makes it: rendered and encoded as PNG.
+void BM_PreviewPng(benchmark::State& state) {
+  auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings settings;
+  GenerateCoil(*record, settings, 0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EncodePng(RenderPreview(*record, GridSizeForCode(0), 640, 480)));
+  }
+}
+BENCHMARK(BM_PreviewPng)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(OutputDir());
+}
