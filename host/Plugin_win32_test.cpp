@@ -1,0 +1,218 @@
+// The real Coil.plg, loaded by path and called over its exports as the host editor calls it, with
+// its dialog driven from a second thread and its settings in the real registry.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "coil/CoilGenerator.h"
+#include "host/DialogRobot_win32.h"
+#include "host/PluginLibrary_win32.h"
+#include "plugin/CoilError.h"
+#include "plugin/FloatingPointGuard.h"
+
+namespace coil {
+namespace {
+
+constexpr wchar_t kSettingsKey[] = L"Software\\MIRVELD\\TASSENDO";
+constexpr wchar_t kSettingsSubkey[] = L"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
+
+std::vector<unsigned char> Bytes(const TSPCtrlState& record) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&record);
+  return {p, p + sizeof record};
+}
+
+// Each test starts with no stored settings, a host window that is active, and a freshly loaded
+// module, so that the module's parameters start from their defaults.
+class PluginModule : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"CoilTestHost";
+    RegisterClassW(&windowClass);
+    owner_ = CreateWindowExW(0, L"CoilTestHost", L"Test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             100, 100, 800, 600, nullptr, nullptr, windowClass.hInstance, nullptr);
+    SetActiveWindow(owner_);
+    plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + L"Coil.plg");
+    std::memset(record_.get(), 0x5A, sizeof(TSPCtrlState));
+    record_->AR = 0;
+  }
+  void TearDown() override {
+    plugin_.reset();
+    DestroyWindow(owner_);
+    RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
+  }
+
+  // One PluginExec with `actions` played on its dialog.
+  TExecOutcome Run(TDialogRobot::TActions actions) {
+    TDialogRobot robot(GetCurrentThreadId(), std::move(actions));
+    return plugin_->Exec(this, *record_);
+  }
+
+  // What the core's generator makes of `settings` on the record as it is now.
+  std::unique_ptr<TSPCtrlState> Expected(TCoilSettings settings, std::int32_t sizeCode) const {
+    auto expected = std::make_unique<TSPCtrlState>(*record_);
+    GenerateCoil(*expected, settings, sizeCode);
+    return expected;
+  }
+
+  HWND owner_ = nullptr;
+  std::unique_ptr<TPluginLibrary> plugin_;
+  std::unique_ptr<TSPCtrlState> record_ = std::make_unique<TSPCtrlState>();
+};
+
+TEST_F(PluginModule, NameIsOneConstantPointerToCoil) {
+  const wchar_t* first = plugin_->Name();
+  EXPECT_EQ(plugin_->Name(), first);
+  EXPECT_EQ(std::memcmp(first, "C\0o\0i\0l\0\0\0", 10), 0);
+}
+
+// The module as the host sees it: its export directory's name, exactly two exports, nothing
+// imported but the system's DLLs (no C++ or GCC run-time DLL), and a version resource.
+TEST_F(PluginModule, ExportsImportsAndResources) {
+  const auto* base = reinterpret_cast<const BYTE*>(plugin_->Module());
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+  const auto& directories = nt->OptionalHeader.DataDirectory;
+
+  const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(
+      base + directories[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress);
+  EXPECT_STREQ(reinterpret_cast<const char*>(base + exports->Name), "Coil.plg");
+  const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+  std::vector<std::string> exported;
+  for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
+    exported.emplace_back(reinterpret_cast<const char*>(base + names[i]));
+  }
+  EXPECT_EQ(exported, (std::vector<std::string>{"PluginExec", "PluginName"}));
+
+  const char* const systemDlls[] = {"kernel32.dll", "user32.dll", "gdi32.dll",   "comctl32.dll",
+                                    "advapi32.dll", "msvcrt.dll", "shell32.dll", "ole32.dll"};
+  const auto* import = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(
+      base + directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
+  for (; import->Name != 0; ++import) {
+    const char* dll = reinterpret_cast<const char*>(base + import->Name);
+    bool known = false;
+    for (const char* system : systemDlls) known = known || _stricmp(dll, system) == 0;
+    EXPECT_TRUE(known) << dll;
+  }
+
+  EXPECT_NE(FindResourceW(plugin_->Module(), MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION),
+            nullptr);
+}
+
+TEST_F(PluginModule, ClosedWithoutOkLeavesEveryByteAndTheStoreAlone) {
+  record_->AR = 2;
+  const std::vector<unsigned char> before = Bytes(*record_);
+  const TExecOutcome outcome = Run([](HWND dialog) {
+    PressKey(FindControl(dialog, L"ComboBox", 0), VK_DOWN);  // the user changes the size first
+    CloseByCloseBox(dialog);
+  });
+  EXPECT_FALSE(outcome.raised);
+  EXPECT_FALSE(outcome.confirmed);
+  EXPECT_TRUE(Bytes(*record_) == before);
+  HKEY section;
+  EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsSubkey, 0, KEY_READ, &section),
+            ERROR_SUCCESS);
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+}
+
+TEST_F(PluginModule, OkReturnsTrueWithTheGeneratorsCoilBitForBit) {
+  const auto expected = Expected(TCoilSettings{}, 0);
+  const TExecOutcome outcome = Run(PressOk);
+  EXPECT_FALSE(outcome.raised);
+  EXPECT_TRUE(outcome.confirmed);
+  EXPECT_TRUE(Bytes(*record_) == Bytes(*expected));
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+  EXPECT_EQ(FindThreadWindow(GetCurrentThreadId(), L"Coil Plug-in"), nullptr);
+}
+
+// The second run shows the first one's parameters: from the store, or from memory when the store
+// has lost them.
+TEST_F(PluginModule, SecondCallShowsWhatTheFirstLeft) {
+  ASSERT_TRUE(Run([](HWND dialog) {
+                PressKey(FindControl(dialog, L"ComboBox", 1), VK_DOWN);  // Circle -> Triangle
+                PressOk(dialog);
+              }).confirmed);
+  for (bool storeLost : {false, true}) {
+    if (storeLost) RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
+    LRESULT shape = -2;
+    BOOL rotatedEnabled = FALSE;
+    Run([&](HWND dialog) {
+      shape = SendMessageW(FindControl(dialog, L"ComboBox", 1), CB_GETCURSEL, 0, 0);
+      rotatedEnabled = IsWindowEnabled(FindWindowExW(dialog, nullptr, L"Button", L"Rotated"));
+      CloseByCloseBox(dialog);
+    });
+    EXPECT_EQ(shape, 1) << "store lost: " << storeLost;
+    EXPECT_TRUE(rotatedEnabled) << "store lost: " << storeLost;
+  }
+}
+
+TEST_F(PluginModule, StoreErrorReachesTheHostAsCoilsStructuredException) {
+  HKEY section;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsSubkey, 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &section, nullptr),
+            ERROR_SUCCESS);
+  const BYTE binary[4] = {1, 2, 3, 4};
+  RegSetValueExW(section, L"Width Top", 0, REG_BINARY, binary, sizeof binary);
+  RegCloseKey(section);
+  const std::vector<unsigned char> before = Bytes(*record_);
+
+  TDialogRobot robot(GetCurrentThreadId(), CloseByCloseBox, L"Coil Plug-in", 2000);
+  const TExecOutcome outcome = plugin_->Exec(this, *record_);
+  EXPECT_TRUE(outcome.raised);
+  EXPECT_EQ(outcome.exceptionCode, kCoilErrorException);
+  EXPECT_FALSE(outcome.continuable);
+  EXPECT_EQ(outcome.errorText, L"Invalid data type for 'Width Top'");
+  EXPECT_TRUE(Bytes(*record_) == before);
+  EXPECT_TRUE(IsWindowEnabled(owner_));
+  EXPECT_EQ(FindThreadWindow(GetCurrentThreadId(), L"Coil Plug-in"), nullptr);
+  // The host goes on: its next call works.
+  RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
+  EXPECT_TRUE(Run(PressOk).confirmed);
+}
+
+// Hosts run with the toolkit's old state (invalid-operation, divide-by-zero and overflow
+// unmasked) or its new one; every grid size, the single-body-row one included, generates without
+// a floating-point exception, and the host's state comes back bit for bit.
+TEST_F(PluginModule, EverySizeCodeUnderEitherHostFloatingPointState) {
+  struct HostState {
+    TFloatingPointState set, readBack;
+  };
+  const HostState states[] = {{{0x1332, 0x1900}, {0x1372, 0x1900}},
+                              {{0x033F, 0x1F80}, {0x037F, 0x1F80}}};
+  const TFloatingPointState original = ReadFloatingPointState();
+  for (const HostState& state : states) {
+    for (std::int32_t code = 0; code <= 6; ++code) {
+      // A fresh module and store each time: the defaults, with the half turns that the grid allows.
+      plugin_.reset();
+      RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
+      plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + L"Coil.plg");
+      record_->AR = code;
+      TCoilSettings settings;
+      settings.TotalCoils =
+          std::min(settings.TotalCoils, MaxHalfTurns(GridSizeForCode(code).RowCount));
+      const auto expected = Expected(settings, code);
+      TDialogRobot robot(GetCurrentThreadId(), PressOk);
+      LoadFloatingPointState(state.set);
+      const TExecOutcome outcome = plugin_->Exec(this, *record_);
+      const TFloatingPointState after = ReadFloatingPointState();
+      LoadFloatingPointState(original);
+      SCOPED_TRACE(testing::Message() << "control word " << std::hex << state.set.x87ControlWord
+                                      << ", size code " << code);
+      EXPECT_FALSE(outcome.raised) << std::hex << outcome.exceptionCode;
+      EXPECT_TRUE(outcome.confirmed);
+      EXPECT_EQ(after, state.readBack);
+      EXPECT_TRUE(Bytes(*record_) == Bytes(*expected));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace coil

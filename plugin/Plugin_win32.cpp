@@ -1,0 +1,70 @@
+// The module boundary: PluginName and PluginExec, exported undecorated with the stdcall
+// convention. What a C++ library owes a foreign host happens here: no C++ exception leaves (with
+// DWARF unwinding it would end the host's process), the host's floating-point state is preserved,
+// and the host's component, an object of a toolkit we cannot use, is never dereferenced.
+#include <windows.h>
+
+#include <cstring>
+#include <cwchar>
+#include <exception>
+
+#include "plugin/CoilError.h"
+#include "plugin/FloatingPointGuard.h"
+#include "registry/RegistryStore_win32.h"
+#include "sculpt/uSculptedPrim.h"
+#include "ui/uCoilDlg.h"
+
+namespace {
+
+constexpr wchar_t kPluginName[] = L"Coil";
+
+// The text of the last error, for the host to read after the structured exception. A fixed
+// buffer: reporting an error must not need memory that may have run out.
+wchar_t errorText[1024];
+
+void SetErrorText(const char* utf8) noexcept {
+  const int bytes = static_cast<int>(strnlen(utf8, 1000));  // at most 1000 UTF-16 units
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, bytes, errorText, 1023);
+  errorText[length] = L'\0';
+}
+
+// Runs one dialog on the record in the module's floating-point state. Returns whether the user
+// confirmed; on an error sets the error text and `failed`, with the dialog already gone.
+bool RunDialog(coil::TSPCtrlState& record, bool& failed) noexcept {
+  coil::TFloatingPointGuard fpu;
+  try {
+    // PluginExec destroys the dialog itself, so it needs no owner component.
+    coil::TCoilDlg dialog(nullptr, coil::Win32RegistryStore());
+    return dialog.Execute(record);
+  } catch (const std::exception& e) {
+    SetErrorText(e.what());
+  } catch (...) {
+    SetErrorText("Coil: unknown error");
+  }
+  failed = true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" {
+
+__stdcall const wchar_t* PluginName() {
+  return kPluginName;
+}
+
+__stdcall bool PluginExec(void* /*owner: the host's component*/, coil::TSPCtrlState* record) {
+  if (record == nullptr) return false;  // nothing to show or rewrite
+  bool failed = false;
+  const bool confirmed = RunDialog(*record, failed);
+  if (!failed) return confirmed;
+
+  // Raised only now that the dialog is gone and the host's floating-point state is back.
+  const ULONG_PTR arguments[coil::kCoilErrorArgumentCount] = {
+      reinterpret_cast<ULONG_PTR>(errorText), wcslen(errorText)};
+  RaiseException(coil::kCoilErrorException, EXCEPTION_NONCONTINUABLE, coil::kCoilErrorArgumentCount,
+                 arguments);
+  return false;  // not reached: the exception cannot be continued
+}
+
+}  // extern "C"
