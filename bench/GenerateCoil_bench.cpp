@@ -60,9 +60,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintRatios() const {
     std::printf("\nsize code  GenerateCoil / store-only (target <= 2.0)\n");
     for (int code = 0; code <= 6; ++code) {
-      const std::string arg = "/" + std::to_string(code);
-      const double gen = times_.at("BM_GenerateCoil" + arg);
-      const double store = times_.at("BM_StoreOnly" + arg);
+      const std::string arg = std::to_string(code);
+      const double gen = times_.at(std::string("BM_GenerateCoil/").append(arg));
+      const double store = times_.at(std::string("BM_StoreOnly/").append(arg));
       std::printf("%9d  %.2f\n", code, gen / store);
     }
   }
