@@ -14,3 +14,8 @@ scripts/wine-prefix.sh
 cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 cmake --build build/win32
+
+# A sample of the command-line generator: the default coil's sculpt map, surface and preview.
+mkdir -p sample
+build/native/tools/coilgen/coilgen --png sample/coil.png --obj sample/coil.obj \
+  --preview sample/coil-preview.png

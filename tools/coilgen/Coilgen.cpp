@@ -21,11 +21,13 @@ namespace {
 
 constexpr std::string_view kName = "coilgen: ";
 
-void ReportClamp(std::ostream& err, std::string_view option, std::int32_t asked, std::int32_t used,
-                 std::int32_t width) {
+// A height that the generator moved into the band that the tube's width leaves at its end.
+void ReportClamp(std::ostream& err, std::string_view option, bool given, std::int32_t asked,
+                 std::int32_t used, std::int32_t width) {
   if (asked == used) return;
-  err << kName << option << " " << asked << " lies outside " << width << ".." << 255 - width
-      << ", the heights that the tube's width " << width << " leaves there; using " << used << "\n";
+  err << kName << (given ? "" : "the default ") << option << " " << asked << " lies outside "
+      << width << ".." << 255 - width << ", the heights that the tube's width " << width
+      << " leaves there; using " << used << "\n";
 }
 
 std::string Describe(const TCoilgenOptions& options) {
@@ -76,10 +78,10 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
   TCoilgenOptions used = asked;
   const auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, used.settings, used.sizeCode);
-  ReportClamp(err, "--z-top", asked.settings.ZPosTop, used.settings.ZPosTop,
+  ReportClamp(err, "--z-top", asked.Given("--z-top"), asked.settings.ZPosTop, used.settings.ZPosTop,
               used.settings.WidthTop);
-  ReportClamp(err, "--z-bottom", asked.settings.ZPosBottom, used.settings.ZPosBottom,
-              used.settings.WidthBottom);
+  ReportClamp(err, "--z-bottom", asked.Given("--z-bottom"), asked.settings.ZPosBottom,
+              used.settings.ZPosBottom, used.settings.WidthBottom);
 
   if (used.check) {
     for (const TTurnOverlap& overlap : FindTurnOverlaps(used.settings, used.sizeCode)) {

@@ -172,10 +172,16 @@ TEST(Command, ReportsTheHeightsThatTheGeneratorMoved) {
   const TProcessResult run = Coilgen({"--grid", dir.File("g")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
-            "coilgen: --z-top 0 lies outside 20..235, the heights that the tube's width 20 leaves "
-            "there; using 20\n"
-            "coilgen: --z-bottom 255 lies outside 20..235, the heights that the tube's width 20 "
-            "leaves there; using 235\n");
+            "coilgen: the default --z-top 0 lies outside 20..235, the heights that the tube's "
+            "width 20 leaves there; using 20\n"
+            "coilgen: the default --z-bottom 255 lies outside 20..235, the heights that the "
+            "tube's width 20 leaves there; using 235\n");
+  const TProcessResult asked = Coilgen({"--grid", dir.File("g"), "--width-top=127", "--z-top=0"});
+  EXPECT_EQ(asked.err.rfind("coilgen: --z-top 0 lies outside 127..128, the heights that the "
+                            "tube's width 127 leaves there; using 127\n",
+                            0),
+            0u)
+      << asked.err;
   const TProcessResult quiet = Coilgen(
       {"--grid", dir.File("g"), "--width-bottom", "50", "--z-top", "20", "--z-bottom", "205"});
   EXPECT_EQ(quiet.err, "");

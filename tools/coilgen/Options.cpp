@@ -3,6 +3,7 @@
 // once the whole line is read.
 #include "tools/coilgen/Options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -307,6 +308,10 @@ std::string Wrapped(std::string_view paragraph, std::string_view indent, std::si
 
 }  // namespace
 
+bool TCoilgenOptions::Given(std::string_view name) const {
+  return std::find(given.begin(), given.end(), name) != given.end();
+}
+
 std::string SizeLabel(std::int32_t sizeCode) {
   const TGridSize grid = GridSizeForCode(sizeCode);
   return std::to_string(grid.ProfilePoints - 1) + "x" + std::to_string(grid.RowCount - 1);
@@ -341,6 +346,7 @@ TParseResult ParseOptions(const std::vector<std::string_view>& args) {
       return TUsageError{std::string(name) + " needs a value: " + std::string(option->valueName)};
     }
     if (auto error = Apply(*option, value, options, pending)) return *error;
+    options.given.push_back(option->name);
   }
   if (auto error = Finish(options, pending)) return *error;
   return options;

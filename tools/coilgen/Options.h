@@ -23,6 +23,10 @@ struct TCoilgenOptions {
   std::int32_t previewWidth = 640;
   std::int32_t previewHeight = 480;
   bool check = false;
+  std::vector<std::string_view> given;  // the options that the command line names, in order
+
+  /// Whether the command line names option `name`, e.g. "--z-top".
+  bool Given(std::string_view name) const;
 };
 
 /// A request to print something instead of generating.

@@ -82,6 +82,9 @@ TEST(ParseOptions, EachOptionSetsItsValueInEitherSpelling) {
   EXPECT_EQ(options.previewWidth, 16);
   EXPECT_EQ(options.previewHeight, 2048);
   EXPECT_FALSE(options.check);
+  EXPECT_TRUE(options.Given("--z-top"));
+  EXPECT_TRUE(options.Given("--rotated"));
+  EXPECT_FALSE(options.Given("--check"));
 }
 
 TEST(ParseOptions, SizesAndShapesByName) {
