@@ -19,3 +19,8 @@ cmake --build build/win32
 mkdir -p sample
 build/native/tools/coilgen/coilgen --png sample/coil.png --obj sample/coil.obj \
   --preview sample/coil-preview.png
+
+# The real plug-in in a host: on the user's display, or under Xvfb with a screenshot.
+if [ "${COIL_NO_HOST:-}" != 1 ]; then
+  scripts/run-host.sh || echo "build: the host demo did not run; the build itself is complete" >&2
+fi

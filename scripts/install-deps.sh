@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev libpng-dev  # native build
   g++-mingw-w64-i686 wine wine32:i386                                      # Windows target
-  xvfb x11-apps imagemagick                                                # dialog display, pictures
+  xvfb x11-apps x11-utils imagemagick                                      # dialog display, pictures
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
