@@ -30,9 +30,12 @@ void ReportClamp(std::ostream& err, std::string_view option, bool given, std::in
       << " leaves there; using " << used << "\n";
 }
 
+// The OBJ's first line: what made it, and the arguments that make it again.
 std::string Describe(const TCoilgenOptions& options) {
-  return "coilgen " + std::string(CoilgenVersion()) + ": size " + SizeLabel(options.sizeCode) +
-         ", " + std::string(ShapeName(options.settings.Shape));
+  std::string line = "coilgen ";
+  line += CoilgenVersion();
+  (line += " ") += CoilArguments(options.settings, options.sizeCode);
+  return line;
 }
 
 // Every file asked for, encoded; "" or the reason one could not be.

@@ -141,6 +141,9 @@ TEST(ObjOutput, HasAVertexPerPointAQuadPerCellWoundOutwards) {
     EXPECT_EQ(mesh.vertices.size(), 33u * 33);
     EXPECT_EQ(mesh.textureCoordinates.size(), 33u * 33);
     EXPECT_EQ(mesh.faces.size(), 32u * 32);
+    EXPECT_EQ(ReadFile(dir.File("coil.obj"))
+                  .rfind(std::string("# coilgen ") + COILGEN_EXPECTED_VERSION + " --size 32x32", 0),
+              0u);
     EXPECT_GT(SignedVolume(mesh), 0.01) << direction;
   }
 }

@@ -308,6 +308,31 @@ std::string Wrapped(std::string_view paragraph, std::string_view indent, std::si
 
 }  // namespace
 
+std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode) {
+  std::string out;
+  const auto add = [&out](std::string_view name, std::string_view value) {
+    if (!out.empty()) out += ' ';
+    out += name;
+    if (!value.empty()) (out += ' ') += value;
+  };
+  for (const TOption& option : kOptions) {
+    switch (option.kind) {
+      case TKind::Size: add(option.name, SizeLabel(sizeCode)); break;
+      case TKind::HalfTurns:
+      case TKind::Number: add(option.name, std::to_string(settings.*option.number)); break;
+      case TKind::Anticlockwise:
+        if (settings.Clockwize == -1) add(option.name, "");
+        break;
+      case TKind::Shape: add(option.name, ShapeName(settings.Shape)); break;
+      case TKind::Flag:
+        if (settings.*option.flag) add(option.name, "");
+        break;
+      default: break;
+    }
+  }
+  return out;
+}
+
 bool TCoilgenOptions::Given(std::string_view name) const {
   return std::find(given.begin(), given.end(), name) != given.end();
 }

@@ -45,6 +45,10 @@ TParseResult ParseOptions(const std::vector<std::string_view>& args);
 /// The usage text: every option with its default and its range.
 std::string HelpText();
 
+/// The coil options that give `settings` and `sizeCode`, e.g. "--size 32x32 --half-turns 4 ...",
+/// every value spelled out and each flag that is on.
+std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode);
+
 /// The size list's label of a size code, e.g. "32x32": cells around, x, cells along.
 std::string SizeLabel(std::int32_t sizeCode);
 

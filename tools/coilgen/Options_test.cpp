@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace coil {
 namespace {
 
@@ -174,6 +176,32 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{{"--rotated=yes", "--check"}, "--rotated takes no value"},
         TBadLine{{"--png", "a", "--preview", "a"}, "--png and --preview both name 'a'"},
         TBadLine{{}, "nothing to do: give --png, --obj, --grid, --preview or --check"}));
+
+TEST(CoilArguments, ReadBackAsTheSameCoil) {
+  TCoilSettings changed;
+  changed.TotalCoils = 7;
+  changed.WidthTop = 3;
+  changed.ZPosBottom = 100;
+  changed.DiameterBottom = 9;
+  changed.Clockwize = -1;
+  changed.Shape = 5;
+  changed.ShapeRotated = true;
+  changed.ShapeCrystallized = true;
+  for (const auto& [settings, sizeCode] : {std::pair{TCoilSettings{}, 0}, std::pair{changed, 5}}) {
+    const std::string text = CoilArguments(settings, sizeCode);
+    std::vector<std::string_view> args{"--check"};
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+      end = std::min(text.find(' ', start), text.size());
+      args.push_back(std::string_view(text).substr(start, end - start));
+    }
+    const TCoilgenOptions options = ParseOk(args);
+    EXPECT_EQ(options.settings, settings) << text;
+    EXPECT_EQ(options.sizeCode, sizeCode) << text;
+  }
+  EXPECT_EQ(CoilArguments(TCoilSettings{}, 0),
+            "--size 32x32 --half-turns 4 --width-top 20 --width-bottom 20 --z-top 0 --z-bottom 255 "
+            "--diameter-top 214 --diameter-bottom 214 --shape circle");
+}
 
 TEST(HelpText, ListsEveryOptionWithItsDefaultAndRange) {
   // The text with its line breaks and indents as single blanks, as it reads before wrapping.

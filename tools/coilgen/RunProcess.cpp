@@ -1,5 +1,5 @@
-// RunProcess with fork and exec; the child's output goes to files beside nothing else, so that
-// large outputs on both streams cannot block it.
+// RunProcess with fork and exec. The child writes its two streams into temporary files rather
+// than pipes, so that a large output on one cannot block it while the other is read.
 #include "tools/coilgen/RunProcess.h"
 
 #include <fcntl.h>
