@@ -25,6 +25,18 @@ class CoilGenerator : public SettingsFixture {
   }
   const float* P(int u, int v) const { return cs_->CP[u][v]; }
 
+  // The defaults with one combination of size, shape and flags (bit 0 rotated, bit 1
+  // crystallized, bit 2 anticlockwise), and the most half turns that the grid allows.
+  static void UseCombination(std::int32_t code, std::int32_t shape, int flags) {
+    CoilSettings = TCoilSettings{};
+    SizeCode = code;
+    CoilSettings.Shape = shape;
+    CoilSettings.ShapeRotated = flags & 1;
+    CoilSettings.ShapeCrystallized = flags & 2;
+    CoilSettings.Clockwize = (flags & 4) ? -1 : 1;
+    CoilSettings.TotalCoils = MaxHalfTurns(GridSizeForCode(code).RowCount);
+  }
+
   std::unique_ptr<TSPCtrlState> cs_ = std::make_unique<TSPCtrlState>();
 };
 
@@ -102,13 +114,7 @@ TEST_F(CoilGenerator, EveryCombinationIsFiniteWithClosedRings) {
     for (std::int32_t shape = -1; shape <= 6; ++shape) {
       for (int flags = 0; flags < 8; ++flags) {
         std::memset(cs_.get(), 0xFF, sizeof(TSPCtrlState));  // NaN in every float
-        CoilSettings = TCoilSettings{};
-        SizeCode = code;
-        CoilSettings.Shape = shape;
-        CoilSettings.ShapeRotated = flags & 1;
-        CoilSettings.ShapeCrystallized = flags & 2;
-        CoilSettings.Clockwize = (flags & 4) ? -1 : 1;
-        CoilSettings.TotalCoils = MaxHalfTurns(g.RowCount);
+        UseCombination(code, shape, flags);
         GenerateCoil(*cs_);
         for (int v = 0; v < g.RowCount; ++v) {
           for (int u = 0; u < g.ProfilePoints; ++u) {
@@ -210,13 +216,7 @@ TEST_F(CoilGenerator, OutputIsBitForBitTheSameOnEveryTarget) {
     const TGridSize g = GridSizeForCode(code);
     for (std::int32_t shape = 0; shape <= 6; ++shape) {
       for (int flags = 0; flags < 8; ++flags) {
-        CoilSettings = TCoilSettings{};
-        SizeCode = code;
-        CoilSettings.Shape = shape;
-        CoilSettings.ShapeRotated = flags & 1;
-        CoilSettings.ShapeCrystallized = flags & 2;
-        CoilSettings.Clockwize = (flags & 4) ? -1 : 1;
-        CoilSettings.TotalCoils = MaxHalfTurns(g.RowCount);
+        UseCombination(code, shape, flags);
         CoilSettings.WidthBottom = 60;
         CoilSettings.DiameterBottom = 90;
         GenerateCoil(*cs_);
