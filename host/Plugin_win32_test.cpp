@@ -164,8 +164,12 @@ TEST_F(PluginModule, StoreErrorReachesTheHostAsCoilsStructuredException) {
   RegCloseKey(section);
   const std::vector<unsigned char> before = Bytes(*record_);
 
-  TDialogRobot robot(GetCurrentThreadId(), CloseByCloseBox, L"Coil Plug-in", 2000);
-  const TExecOutcome outcome = plugin_->Exec(this, *record_);
+  TExecOutcome outcome;
+  {
+    TDialogRobot robot(GetCurrentThreadId(), CloseByCloseBox);
+    outcome = plugin_->Exec(this, *record_);
+    EXPECT_FALSE(robot.SawDialog());  // the load fails before the dialog is shown
+  }
   EXPECT_TRUE(outcome.raised);
   EXPECT_EQ(outcome.exceptionCode, kCoilErrorException);
   EXPECT_FALSE(outcome.continuable);

@@ -4,7 +4,6 @@
 //
 //   coil_soak.exe [CALLS]     (default 1000)
 #include <windows.h>
-#include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,17 +26,34 @@ BOOL CALLBACK CountWindow(HWND, LPARAM count) {
   return TRUE;
 }
 
+// Kernel handles by probing every handle value: Wine's GetProcessHandleCount answers 0.
+DWORD CountHandles() {
+  DWORD count = 0, flags;
+  for (ULONG_PTR value = 4; value < 0x10000; value += 4) {
+    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) ? 1 : 0;
+  }
+  return count;
+}
+
+// Committed private memory, by walking the address space: Wine leaves PrivateUsage at 0.
+SIZE_T PrivateBytes() {
+  SIZE_T total = 0;
+  MEMORY_BASIC_INFORMATION region;
+  for (const char* address = nullptr;
+       VirtualQuery(address, &region, sizeof region) == sizeof region;
+       address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+  }
+  return total;
+}
+
 TLevels Measure() {
   TLevels levels{};
   EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&levels.windows));
   levels.gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   levels.userObjects = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-  GetProcessHandleCount(GetCurrentProcess(), &levels.handles);
-  PROCESS_MEMORY_COUNTERS_EX memory{};
-  memory.cb = sizeof memory;
-  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
-                       sizeof memory);
-  levels.privateBytes = memory.PrivateUsage;
+  levels.handles = CountHandles();
+  levels.privateBytes = PrivateBytes();
   return levels;
 }
 
@@ -51,14 +67,14 @@ void Print(const char* when, const TLevels& l) {
 int main(int argc, char** argv) {
   const int calls = argc > 1 ? std::atoi(argv[1]) : 1000;
   coil::TPluginLibrary plugin(coil::ProgramFolder() + L"Coil.plg");
-  HWND owner = CreateWindowExW(0, L"STATIC", L"Soak host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
-                               50, 600, 400, nullptr, nullptr, nullptr, nullptr);
+  HWND owner = CreateWindowExW(0, L"STATIC", L"Soak host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
+                               600, 400, nullptr, nullptr, nullptr, nullptr);
   SetActiveWindow(owner);
   auto record = std::make_unique<coil::TSPCtrlState>();
   std::memset(record.get(), 0, sizeof *record);
   auto before = std::make_unique<coil::TSPCtrlState>();
 
-  TLevels first{};
+  TLevels first{}, half{};
   int failures = 0;
   const ULONGLONG start = GetTickCount64();
   for (int i = 0; i < calls; ++i) {
@@ -70,23 +86,25 @@ int main(int argc, char** argv) {
       coil::TDialogRobot robot(GetCurrentThreadId(), ok ? coil::PressOk : coil::CloseByCloseBox);
       outcome = plugin.Exec(nullptr, *record);
     }
-    const bool good = !outcome.raised && outcome.confirmed == ok &&
-                      (ok ? record->AR == i % 7
-                          : std::memcmp(before.get(), record.get(), sizeof *record) == 0);
+    const bool good =
+        !outcome.raised && outcome.confirmed == ok &&
+        (ok ? record->AR == i % 7 : std::memcmp(before.get(), record.get(), sizeof *record) == 0);
     if (!good) {
       ++failures;
       std::printf("call %d (%s) failed\n", i, ok ? "OK" : "close");
     }
     if (i == 0) first = Measure();
+    if (i == calls / 2) half = Measure();
   }
   const ULONGLONG elapsed = GetTickCount64() - start;
-  DestroyWindow(owner);
   const TLevels last = Measure();
+  DestroyWindow(owner);
 
   std::printf("%d calls in %.1f s (%.1f ms a call), %d failed\n", calls, elapsed / 1000.0,
               static_cast<double>(elapsed) / calls, failures);
   Print("first call", first);
-  Print("at the end", last);
-  std::printf("(the owner window is gone at the end; GetGuiResources is a stub under Wine)\n");
+  Print("halfway", half);
+  Print("last call", last);
+  std::printf("(windows: the host's own; GetGuiResources is a stub under Wine and answers 0)\n");
   return failures == 0 ? 0 : 1;
 }
