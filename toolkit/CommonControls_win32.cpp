@@ -1,0 +1,64 @@
+// The activation context of the module's own manifest. mingw has no isolation-aware headers, so
+// the context is activated here by hand, and comctl32 is loaded inside it (rather than imported)
+// so that a program and a DLL get the same version of the controls.
+#include "toolkit/CommonControls_win32.h"
+
+#include <commctrl.h>
+
+#include <system_error>
+
+namespace coil {
+namespace {
+
+using TInitCommonControlsEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+
+[[noreturn]] void ThrowLastError(const char* what) {
+  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+}
+
+}  // namespace
+
+HMODULE ToolkitModule() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&ToolkitModule), &module);
+  return module;
+}
+
+TCommonControlsScope::TActivation::TActivation() {
+  const HMODULE module = ToolkitModule();
+  wchar_t path[MAX_PATH];
+  ACTCTXW description = {};
+  description.cbSize = sizeof description;
+  description.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  description.hModule = module;
+  description.lpResourceName = reinterpret_cast<LPCWSTR>(ISOLATIONAWARE_MANIFEST_RESOURCE_ID);
+  const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+  if (length > 0 && length < MAX_PATH) description.lpSource = path;
+  context_ = CreateActCtxW(&description);
+  // Without a context the windows get the process's default controls, which work as well.
+  active_ = context_ != INVALID_HANDLE_VALUE && ActivateActCtx(context_, &cookie_);
+}
+
+TCommonControlsScope::TActivation::~TActivation() {
+  if (active_) DeactivateActCtx(0, cookie_);
+  if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
+}
+
+TCommonControlsScope::TLibrary::TLibrary() : module_(LoadLibraryW(L"comctl32.dll")) {
+  if (!module_) ThrowLastError("LoadLibraryW(comctl32.dll)");
+}
+
+TCommonControlsScope::TLibrary::~TLibrary() {
+  FreeLibrary(module_);
+}
+
+TCommonControlsScope::TCommonControlsScope() {
+  const auto initialize = reinterpret_cast<TInitCommonControlsEx>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library_.Module(), "InitCommonControlsEx")));
+  const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  if (!initialize || !initialize(&classes)) ThrowLastError("InitCommonControlsEx");
+}
+
+}  // namespace coil

@@ -1,0 +1,393 @@
+// One peer per kind of control. Every copy into a window first compares with what the window
+// shows, and none of the messages used for it makes the window notify its parent (setting a track
+// bar's position or a list's selection reports nothing), so that mirroring a state from within a
+// notification cannot loop. Buttons are of the kinds that do not change their own check state:
+// the control decides and the window shows it.
+#include "toolkit/ControlWindows_win32.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "toolkit/Button.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/GdiObject_win32.h"
+#include "toolkit/GroupBox.h"
+#include "toolkit/Label.h"
+#include "toolkit/OkGlyph_win32.h"
+#include "toolkit/RadioButton.h"
+#include "toolkit/TrackBar.h"
+
+namespace coil {
+namespace {
+
+const wchar_t* Text(const std::u16string& text) {
+  return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+std::u16string WindowText(HWND window) {
+  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(
+      window, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
+  return text;
+}
+
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return SendMessageW(window, message, wParam, lParam);
+}
+
+class TLabelWindow final : public TControlWindow {
+ public:
+  TLabelWindow(TLabel& label, const TNativeForm& form, HWND parent, int id, DWORD group)
+      : TControlWindow(label, form, parent, id, L"STATIC", group | SS_LEFTNOWORDWRAP | SS_NOPREFIX),
+        label_(label) {}
+
+ private:
+  void Mirror() override {
+    MirrorCaption();
+    MirrorEnabled();
+    if (!label_.AutoSize()) {
+      MirrorBounds();
+      return;
+    }
+    const SIZE text = MeasureCaption();
+    // The control's bounds stay at design resolution; the window takes the measured size as is.
+    const int designPixelsPerInch = form_.form.PixelsPerInch();
+    label_.SetBounds(label_.Left(), label_.Top(),
+                     MulDiv(text.cx, designPixelsPerInch, form_.screenPixelsPerInch),
+                     MulDiv(text.cy, designPixelsPerInch, form_.screenPixelsPerInch));
+    MirrorBounds(text.cx, text.cy);
+  }
+
+  SIZE MeasureCaption() const {
+    SIZE size = {};
+    const HDC dc = GetDC(Handle());
+    const HGDIOBJ previous = SelectObject(dc, form_.font);
+    const std::u16string& caption = label_.Caption();
+    GetTextExtentPoint32W(dc, Text(caption), static_cast<int>(caption.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(Handle(), dc);
+    return size;
+  }
+
+  TLabel& label_;
+};
+
+class TTrackBarWindow final : public TControlWindow {
+ public:
+  TTrackBarWindow(TTrackBar& track, const TNativeForm& form, HWND parent, int id, DWORD group)
+      : TControlWindow(
+            track, form, parent, id, TRACKBAR_CLASSW,
+            group | WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_FIXEDLENGTH),
+        track_(track) {
+    Send(Handle(), TBM_SETLINESIZE, 0, TTrackBar::kLineSize);
+    Send(Handle(), TBM_SETPAGESIZE, 0, TTrackBar::kPageSize);
+  }
+
+  void Scrolled(WORD) override {
+    // Every request counts as a move, the closing TB_ENDTRACK included: the control's change
+    // event fires on each user move, even one that leaves the position where it was.
+    track_.UserMoveTo(static_cast<int>(Send(Handle(), TBM_GETPOS)));
+  }
+
+ private:
+  void Mirror() override {
+    MirrorBounds();
+    MirrorEnabled();
+    const HWND window = Handle();
+    if (Send(window, TBM_GETRANGEMIN) != track_.Min()) {
+      Send(window, TBM_SETRANGEMIN, FALSE, track_.Min());
+    }
+    if (Send(window, TBM_GETRANGEMAX) != track_.Max()) {
+      Send(window, TBM_SETRANGEMAX, TRUE, track_.Max());
+    }
+    if (Send(window, TBM_GETPOS) != track_.Position()) {
+      Send(window, TBM_SETPOS, TRUE, track_.Position());
+    }
+    if (frequency_ != track_.Frequency()) {
+      frequency_ = track_.Frequency();
+      Send(window, TBM_SETTICFREQ, static_cast<WPARAM>(frequency_));
+    }
+    const int thumbLength = form_.Scale(track_.ThumbLength());
+    if (Send(window, TBM_GETTHUMBLENGTH) != thumbLength) {
+      Send(window, TBM_SETTHUMBLENGTH, static_cast<WPARAM>(thumbLength));
+    }
+  }
+
+  TTrackBar& track_;
+  int frequency_ = 0;  // as last given to the window, which cannot tell it
+};
+
+class TComboBoxWindow final : public TControlWindow {
+ public:
+  TComboBoxWindow(TComboBox& list, const TNativeForm& form, HWND parent, int id, DWORD group)
+      : TControlWindow(list, form, parent, id, WC_COMBOBOXW,
+                       group | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST),
+        list_(list) {}
+
+  void Command(WORD code) override {
+    if (code == CBN_SELCHANGE) list_.UserSelect(static_cast<int>(Send(Handle(), CB_GETCURSEL)));
+  }
+
+ private:
+  void Mirror() override {
+    const HWND window = Handle();
+    MirrorEnabled();
+    if (items_ != list_.Items()) {
+      Send(window, CB_RESETCONTENT);
+      for (const std::u16string& item : list_.Items()) {
+        Send(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text(item)));
+      }
+      items_ = list_.Items();
+    }
+    if (Send(window, CB_GETCURSEL) != list_.ItemIndex()) {
+      Send(window, CB_SETCURSEL, static_cast<WPARAM>(list_.ItemIndex()));
+    }
+    // The list box of the open list takes its item height directly: not every system passes a
+    // combo box's CB_SETITEMHEIGHT on to it when the list is not owner-drawn.
+    const int itemHeight = form_.Scale(list_.ItemHeight());
+    COMBOBOXINFO parts = {};
+    parts.cbSize = sizeof parts;
+    if (GetComboBoxInfo(window, &parts) && Send(parts.hwndList, LB_GETITEMHEIGHT) != itemHeight) {
+      Send(parts.hwndList, LB_SETITEMHEIGHT, 0, itemHeight);
+    }
+    // The height of a drop-down list's window is that of its open list; the closed box takes its
+    // height from that of its selection field, which is set so that the box has the control's
+    // height. Systems differ in the frame they add to the field, so it is measured.
+    const int height = form_.Scale(list_.Height());
+    const int listHeight = static_cast<int>(list_.Items().size()) * itemHeight + 2;
+    MirrorBounds(form_.Scale(list_.Width()), height + listHeight);
+    if (ClosedHeight() != height) {
+      const int field = height - kFieldFrame;
+      Send(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+      if (const int missing = height - ClosedHeight(); missing != 0) {
+        Send(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + missing);
+      }
+    }
+  }
+
+  int ClosedHeight() const {
+    RECT shown;
+    GetWindowRect(Handle(), &shown);
+    return shown.bottom - shown.top;
+  }
+
+  static constexpr int kFieldFrame = 6;  // above and below the selection field, as Windows draws it
+
+  TComboBox& list_;
+  std::vector<std::u16string> items_;  // as last given to the window
+};
+
+class TCheckBoxWindow final : public TControlWindow {
+ public:
+  TCheckBoxWindow(TCheckBox& box, const TNativeForm& form, HWND parent, int id, DWORD group)
+      : TControlWindow(box, form, parent, id, WC_BUTTONW, group | WS_TABSTOP | BS_CHECKBOX),
+        box_(box) {}
+
+  void Command(WORD code) override {
+    if (code == BN_CLICKED) box_.UserClick();
+  }
+
+ private:
+  void Mirror() override {
+    MirrorBounds();
+    MirrorCaption();
+    MirrorEnabled();
+    const WPARAM check = box_.Checked() ? BST_CHECKED : BST_UNCHECKED;
+    if (static_cast<WPARAM>(Send(Handle(), BM_GETCHECK)) != check) {
+      Send(Handle(), BM_SETCHECK, check);
+    }
+  }
+
+  TCheckBox& box_;
+};
+
+class TRadioButtonWindow final : public TControlWindow {
+ public:
+  TRadioButtonWindow(TRadioButton& button, const TNativeForm& form, HWND parent, int id,
+                     DWORD group)
+      : TControlWindow(button, form, parent, id, WC_BUTTONW, group | BS_RADIOBUTTON),
+        button_(button) {}
+
+  void Command(WORD code) override {
+    if (code == BN_CLICKED) button_.UserClick();
+  }
+
+ private:
+  void Mirror() override {
+    MirrorBounds();
+    MirrorCaption();
+    MirrorEnabled();
+    const HWND window = Handle();
+    const WPARAM check = button_.Checked() ? BST_CHECKED : BST_UNCHECKED;
+    if (static_cast<WPARAM>(Send(window, BM_GETCHECK)) != check) Send(window, BM_SETCHECK, check);
+    // Tab reaches a group of radio buttons at its checked one; the arrow keys move within it. A
+    // tab stop on an unchecked button would check it as the focus passes.
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    const LONG tabStop = button_.Checked() ? WS_TABSTOP : 0;
+    if ((style & WS_TABSTOP) != tabStop) {
+      SetWindowLongW(window, GWL_STYLE, (style & ~WS_TABSTOP) | tabStop);
+    }
+  }
+
+  TRadioButton& button_;
+};
+
+class TButtonWindow final : public TControlWindow {
+ public:
+  TButtonWindow(TButton& button, const TNativeForm& form, HWND parent, int id, DWORD group)
+      : TControlWindow(button, form, parent, id, WC_BUTTONW,
+                       group | WS_TABSTOP | (button.Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)),
+        button_(button) {
+    const auto* bitButton = dynamic_cast<const TBitBtn*>(&button);
+    if (bitButton && bitButton->Kind() == TBitBtnKind::bkOK) {
+      glyph_ = PaintOkGlyph(form.Scale(kGlyphSize), GetSysColor(COLOR_BTNFACE));
+      Send(Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.Get()));
+    }
+  }
+
+  void Command(WORD code) override {
+    if (code == BN_CLICKED) button_.UserClick();
+  }
+
+ private:
+  static constexpr int kGlyphSize = 16;
+
+  void Mirror() override {
+    MirrorBounds();
+    MirrorCaption();
+    MirrorEnabled();
+    // The dialog manager draws the default button and sends it Enter.
+    if (button_.Default() && !isDefault_) {
+      Send(GetAncestor(Handle(), GA_ROOT), DM_SETDEFID,
+           static_cast<WPARAM>(GetDlgCtrlID(Handle())));
+    }
+    isDefault_ = button_.Default();
+  }
+
+  TButton& button_;
+  TGdiObject<HBITMAP> glyph_;  // outlives the window: the form's windows go first
+  bool isDefault_ = false;
+};
+
+class TGroupBoxWindow final : public TControlWindow {
+ public:
+  TGroupBoxWindow(TGroupBox& box, const TNativeForm& form, HWND parent, int id, DWORD group)
+      : TControlWindow(box, form, parent, id, WC_BUTTONW, group | BS_GROUPBOX,
+                       WS_EX_CONTROLPARENT) {
+    // A button keeps what its children report to itself; the form has to hear it. The original
+    // procedure is kept in the window's user data.
+    SetWindowLongPtrW(Handle(), GWLP_USERDATA, GetWindowLongPtrW(Handle(), GWLP_WNDPROC));
+    SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ForwardingProc));
+  }
+
+ private:
+  void Mirror() override {
+    MirrorBounds();
+    MirrorCaption();
+    MirrorEnabled();
+  }
+
+  /// Passes the children's notifications and colour requests on to the parent. Only system calls:
+  /// nothing here can throw.
+  static LRESULT CALLBACK ForwardingProc(HWND window, UINT message, WPARAM wParam,
+                                         LPARAM lParam) noexcept {
+    switch (message) {
+      case WM_COMMAND:
+      case WM_NOTIFY:
+      case WM_HSCROLL:
+      case WM_VSCROLL:
+      case WM_CTLCOLOREDIT:
+      case WM_CTLCOLORLISTBOX:
+      case WM_CTLCOLORBTN:
+      case WM_CTLCOLORSTATIC: return SendMessageW(GetParent(window), message, wParam, lParam);
+      default:
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA)),
+                               window, message, wParam, lParam);
+    }
+  }
+};
+
+}  // namespace
+
+TControlWindow::TControlWindow(TControl& control, const TNativeForm& form, HWND parent, int id,
+                               const wchar_t* className, DWORD style, DWORD exStyle)
+    : control_(control),
+      form_(form),
+      handle_(CreateWindowExW(
+          exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr)) {
+  if (!handle_) {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                            "CreateWindowExW");
+  }
+  Send(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form.font), FALSE);
+}
+
+TControlWindow::~TControlWindow() {
+  if (control_.Peer() == this) control_.SetPeer(nullptr);
+}
+
+void TControlWindow::Attach() {
+  Mirror();
+  control_.SetPeer(this);
+}
+
+void TControlWindow::StateChanged(TControl&) {
+  Mirror();
+}
+
+void TControlWindow::Command(WORD) {}
+
+void TControlWindow::Scrolled(WORD) {}
+
+void TControlWindow::MirrorBounds(int width, int height) {
+  SetWindowPos(handle_, nullptr, form_.Scale(control_.Left()), form_.Scale(control_.Top()), width,
+               height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TControlWindow::MirrorBounds() {
+  MirrorBounds(form_.Scale(control_.Width()), form_.Scale(control_.Height()));
+}
+
+void TControlWindow::MirrorCaption() {
+  if (WindowText(handle_) != control_.Caption()) SetWindowTextW(handle_, Text(control_.Caption()));
+}
+
+void TControlWindow::MirrorEnabled() {
+  if ((IsWindowEnabled(handle_) != FALSE) != control_.Enabled()) {
+    EnableWindow(handle_, control_.Enabled());
+  }
+}
+
+std::unique_ptr<TControlWindow> MakeControlWindow(TControl& control, const TNativeForm& form,
+                                                  HWND parent, int id, bool startsGroup) {
+  const DWORD group = startsGroup ? WS_GROUP : 0;
+  std::unique_ptr<TControlWindow> window;
+  if (auto* label = dynamic_cast<TLabel*>(&control)) {
+    window = std::make_unique<TLabelWindow>(*label, form, parent, id, group);
+  } else if (auto* track = dynamic_cast<TTrackBar*>(&control)) {
+    window = std::make_unique<TTrackBarWindow>(*track, form, parent, id, group);
+  } else if (auto* list = dynamic_cast<TComboBox*>(&control)) {
+    window = std::make_unique<TComboBoxWindow>(*list, form, parent, id, group);
+  } else if (auto* box = dynamic_cast<TCheckBox*>(&control)) {
+    window = std::make_unique<TCheckBoxWindow>(*box, form, parent, id, group);
+  } else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) {
+    window = std::make_unique<TRadioButtonWindow>(*radio, form, parent, id, group);
+  } else if (auto* button = dynamic_cast<TButton*>(&control)) {
+    window = std::make_unique<TButtonWindow>(*button, form, parent, id, group);
+  } else if (auto* groupBox = dynamic_cast<TGroupBox*>(&control)) {
+    window = std::make_unique<TGroupBoxWindow>(*groupBox, form, parent, id, group);
+  } else {
+    throw std::logic_error("MakeControlWindow: no native window for this kind of control");
+  }
+  window->Attach();
+  return window;
+}
+
+}  // namespace coil

@@ -1,0 +1,261 @@
+// The form's window is of a class of its own whose procedure falls back on the default dialog
+// procedure, so that the dialog manager gives it what a dialog has: Tab between the controls, the
+// default button, the focus kept across activation.
+#include "toolkit/FormWindow_win32.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+#include "toolkit/CommonControls_win32.h"
+#include "toolkit/RadioButton.h"
+
+namespace coil {
+namespace {
+
+constexpr wchar_t kClassName[] = L"CoilForm";
+// Below it are the IDs with a meaning to the dialog manager (IDOK, IDCANCEL...).
+constexpr int kFirstControlId = 100;
+
+[[noreturn]] void ThrowLastError(const char* what) {
+  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+}
+
+const wchar_t* Text(const std::u16string& text) {
+  return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+bool IsSystemColor(TColor color) {
+  return (color & 0xFF000000) != 0;
+}
+
+COLORREF ColorRef(TColor color) {
+  return IsSystemColor(color) ? GetSysColor(static_cast<int>(color & 0xFF)) : color;
+}
+
+int ScreenPixelsPerInch() {
+  const HDC screen = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return pixelsPerInch;
+}
+
+TGdiObject<HFONT> CreateFormFont(const TNativeForm& native) {
+  const TFont& font = native.form.Font();
+  LOGFONTW description = {};
+  description.lfHeight = native.Scale(font.Height);
+  description.lfWeight = FW_NORMAL;
+  description.lfCharSet = font.Charset;
+  description.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  description.lfQuality = DEFAULT_QUALITY;
+  description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  font.Name.copy(reinterpret_cast<char16_t*>(description.lfFaceName), LF_FACESIZE - 1);
+  TGdiObject<HFONT> result(CreateFontIndirectW(&description));
+  if (!result.Get()) ThrowLastError("CreateFontIndirectW");
+  return result;
+}
+
+DWORD WindowStyle(const TForm& form) {
+  DWORD style = WS_POPUP | WS_CAPTION;
+  if (form.BorderIcons().SystemMenu) style |= WS_SYSMENU;
+  if (form.BorderStyle() == TFormBorderStyle::bsSizeable) {
+    style |= WS_THICKFRAME;
+    if (form.BorderIcons().Minimize) style |= WS_MINIMIZEBOX;
+    if (form.BorderIcons().Maximize) style |= WS_MAXIMIZEBOX;
+  }
+  return style;
+}
+
+DWORD WindowExStyle(const TForm& form) {
+  return form.BorderStyle() == TFormBorderStyle::bsDialog ? WS_EX_DLGMODALFRAME : 0;
+}
+
+}  // namespace
+
+TFormWindowClass::TFormWindowClass() {
+  const HMODULE module = ToolkitModule();
+  WNDCLASSEXW description = {};
+  description.cbSize = sizeof description;
+  if (GetClassInfoExW(module, kClassName, &description)) return;
+  description.style = CS_DBLCLKS;
+  description.lpfnWndProc = &TFormWindow::WindowProc;
+  description.cbWndExtra = DLGWINDOWEXTRA;  // the default dialog procedure keeps its data there
+  description.hInstance = module;
+  description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  description.lpszClassName = kClassName;
+  if (!RegisterClassExW(&description)) ThrowLastError("RegisterClassExW");
+  registered_ = true;
+}
+
+TFormWindowClass::~TFormWindowClass() {
+  if (registered_) UnregisterClassW(kClassName, ToolkitModule());
+}
+
+TFormWindow::TWindow::~TWindow() {
+  if (window_) DestroyWindow(window_);
+}
+
+TFormWindow::TFormWindow(TForm& form, HWND owner)
+    : form_(form),
+      owner_(owner),
+      native_{form, ScreenPixelsPerInch(), nullptr},
+      font_(CreateFormFont(native_)),
+      ownBrush_(IsSystemColor(form.Color()) ? nullptr : CreateSolidBrush(form.Color())),
+      brush_(ownBrush_.Get() ? ownBrush_.Get()
+                             : GetSysColorBrush(static_cast<int>(form.Color() & 0xFF))) {
+  native_.font = font_.Get();
+  window_.Reset(CreateWindowExW(WindowExStyle(form), kClassName, Text(form.Caption()),
+                                WindowStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner,
+                                nullptr, ToolkitModule(), this));
+  if (!window_.Get()) ThrowLastError("CreateWindowExW");
+  MirrorSize();
+  CreateControls(form, window_.Get());
+  form.SetPeer(this);
+}
+
+TFormWindow::~TFormWindow() {
+  if (form_.Peer() == this) form_.SetPeer(nullptr);
+  // Nothing that the destruction reports reaches the controls any more.
+  if (window_.Get()) SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, 0);
+}
+
+void TFormWindow::CreateControls(const TWinControl& parent, HWND parentWindow) {
+  // Each window goes below the ones before it, so that the z order is the tab order: first the
+  // controls that take no focus, then the others by TabOrder.
+  const auto add = [&](TControl& control, bool startsGroup) {
+    const int id = kFirstControlId + static_cast<int>(controls_.size());
+    controls_.push_back(MakeControlWindow(control, native_, parentWindow, id, startsGroup));
+    SetWindowPos(controls_.back()->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return controls_.back()->Handle();
+  };
+  for (TControl* control : parent.Controls()) {
+    if (!dynamic_cast<TWinControl*>(control)) add(*control, false);
+  }
+  // The arrow keys move within a run of radio buttons, which is one group.
+  bool afterRadioButton = false;
+  for (TWinControl* control : parent.TabOrderedControls()) {
+    const bool isRadioButton = dynamic_cast<TRadioButton*>(control) != nullptr;
+    const HWND window = add(*control, !(isRadioButton && afterRadioButton));
+    afterRadioButton = isRadioButton;
+    CreateControls(*control, window);
+  }
+}
+
+void TFormWindow::Show() {
+  const HWND window = window_.Get();
+  RECT frame;
+  GetWindowRect(window, &frame);
+  const LONG width = frame.right - frame.left;
+  const LONG height = frame.bottom - frame.top;
+  LONG left = native_.Scale(form_.Left());
+  LONG top = native_.Scale(form_.Top());
+  if (form_.Position() == TFormPosition::poOwnerFormCenter) {
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner_ ? owner_ : window, MONITOR_DEFAULTTOPRIMARY),
+                    &monitor);
+    RECT over = monitor.rcWork;
+    if (owner_) GetWindowRect(owner_, &over);
+    left = over.left + (over.right - over.left - width) / 2;
+    top = over.top + (over.bottom - over.top - height) / 2;
+    // Wholly on the owner's screen where it fits, else with its caption there.
+    const RECT& area = monitor.rcWork;
+    left = (std::max)(area.left, (std::min)(left, area.right - width));
+    top = (std::max)(area.top, (std::min)(top, area.bottom - height));
+  }
+  SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(window, SW_SHOWNORMAL);
+  if (const HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) {
+    SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+  }
+}
+
+void TFormWindow::StateChanged(TControl&) {
+  const HWND window = window_.Get();
+  const int length = GetWindowTextLengthW(window);
+  std::u16string caption(static_cast<std::size_t>(length) + 1, u'\0');
+  GetWindowTextW(window, reinterpret_cast<wchar_t*>(caption.data()), length + 1);
+  caption.resize(static_cast<std::size_t>(length));
+  if (caption != form_.Caption()) SetWindowTextW(window, Text(form_.Caption()));
+  MirrorSize();
+}
+
+void TFormWindow::MirrorSize() {
+  const HWND window = window_.Get();
+  RECT frame = {0, 0, native_.Scale(form_.ClientWidth()), native_.Scale(form_.ClientHeight())};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TControlWindow* TFormWindow::ControlWindow(HWND window) const {
+  for (const auto& control : controls_) {
+    if (control->Handle() == window) return control.get();
+  }
+  return nullptr;
+}
+
+HBRUSH TFormWindow::Background(HDC dc) const {
+  SetTextColor(dc, ColorRef(form_.Font().Color));
+  SetBkColor(dc, ColorRef(form_.Color()));
+  return brush_;
+}
+
+std::optional<LRESULT> TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam) {
+        TControlWindow* control = ControlWindow(reinterpret_cast<HWND>(lParam));
+        if (!control) return std::nullopt;
+        control->Command(HIWORD(wParam));
+        return 0;
+      }
+      // Enter or Escape, as the dialog manager reports them when no button stands for them.
+      if (LOWORD(wParam) == IDOK) form_.UserPressEnter();
+      if (LOWORD(wParam) == IDCANCEL) form_.UserPressEscape();
+      return 0;
+    case WM_HSCROLL:
+      if (TControlWindow* control = ControlWindow(reinterpret_cast<HWND>(lParam))) {
+        control->Scrolled(LOWORD(wParam));
+        return 0;
+      }
+      return std::nullopt;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return reinterpret_cast<LRESULT>(Background(reinterpret_cast<HDC>(wParam)));
+    case WM_CLOSE:  // the close box, the system menu's Close, Alt+F4
+      form_.UserClose();
+      return 0;
+    case WM_DESTROY:  // by someone else: the form cannot stay open without its window
+      if (form_.ModalResult() == mrNone) form_.SetModalResult(mrCancel);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                         LPARAM lParam) noexcept {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  // After a failure the form takes no more actions: the run ends and rethrows the first one.
+  auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self && !self->failure_) {
+    try {
+      if (const std::optional<LRESULT> answer = self->Handle(message, wParam, lParam)) {
+        return *answer;
+      }
+    } catch (...) {
+      self->failure_ = std::current_exception();
+      PostMessageW(window, WM_NULL, 0, 0);  // wakes the modal loop
+    }
+  }
+  return DefDlgProcW(window, message, wParam, lParam);
+}
+
+}  // namespace coil

@@ -1,0 +1,88 @@
+// TFormWindow: the native window of a form while it is shown, with a window for each of its
+// controls. Its window procedure turns what the windows report into the controls' user actions;
+// an exception from one of them is kept, since it must not unwind through the system's frames, and
+// ends the modal run.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "toolkit/ControlWindows_win32.h"
+#include "toolkit/Form.h"
+#include "toolkit/GdiObject_win32.h"
+
+namespace coil {
+
+/// The window class of forms, registered while this lives (a DLL must not leave a class behind
+/// that names its code), unless it already was.
+class TFormWindowClass {
+ public:
+  TFormWindowClass();
+  ~TFormWindowClass();
+  TFormWindowClass(const TFormWindowClass&) = delete;
+  TFormWindowClass& operator=(const TFormWindowClass&) = delete;
+
+ private:
+  bool registered_ = false;
+};
+
+class TFormWindow : public TControlPeer {
+ public:
+  /// Makes the window of `form`, hidden, owned by `owner` (may be null), with all its controls.
+  TFormWindow(TForm& form, HWND owner);
+  /// Detaches every peer and destroys the windows.
+  ~TFormWindow() override;
+  TFormWindow(const TFormWindow&) = delete;
+  TFormWindow& operator=(const TFormWindow&) = delete;
+
+  HWND Handle() const { return window_.Get(); }
+  /// Places the window as the form's Position says, shows it and gives the focus to the first
+  /// control in the tab order.
+  void Show();
+  /// The first exception that escaped the handling of a message, if any.
+  std::exception_ptr Failure() const { return failure_; }
+
+  void StateChanged(TControl& control) override;
+
+ private:
+  friend class TFormWindowClass;  // registers the window procedure
+
+  /// Destroys the window it holds.
+  class TWindow {
+   public:
+    TWindow() = default;
+    ~TWindow();
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+    void Reset(HWND window) { window_ = window; }
+    HWND Get() const { return window_; }
+
+   private:
+    HWND window_ = nullptr;
+  };
+
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept;
+  /// The answer to a message, or nothing to leave it to the default dialog procedure.
+  std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void CreateControls(const TWinControl& parent, HWND parentWindow);
+  TControlWindow* ControlWindow(HWND window) const;
+  HBRUSH Background(HDC dc) const;
+  void MirrorSize();
+
+  TForm& form_;
+  HWND owner_;
+  TNativeForm native_;
+  TGdiObject<HFONT> font_;
+  TGdiObject<HBRUSH> ownBrush_;  // for a form colour that is no system colour
+  HBRUSH brush_;
+  std::vector<std::unique_ptr<TControlWindow>> controls_;  // go after the windows: they own glyphs
+  TWindow window_;
+  std::exception_ptr failure_;
+};
+
+}  // namespace coil

@@ -1,0 +1,148 @@
+#include "toolkit/WindowsUser_win32.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace coil {
+namespace {
+
+constexpr DWORD kAppearMs = 10000;  // for the dialog to come up
+constexpr DWORD kLingerMs = 5000;   // for it to go away after the user's last action
+constexpr UINT kAnswerMs = 5000;    // for a message to be answered
+constexpr wchar_t kOwnerClass[] = L"CoilTestOwner";
+
+struct TFindWindow {
+  const wchar_t* caption;
+  HWND found;
+};
+
+BOOL CALLBACK MatchCaption(HWND window, LPARAM context) {
+  auto* find = reinterpret_cast<TFindWindow*>(context);
+  if (IsWindowVisible(window) && TextOf(window) == find->caption) {
+    find->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+LPARAM KeyData(UINT scanRepeat, bool release) {
+  return static_cast<LPARAM>(scanRepeat | (release ? 0xC0000000u : 0u));
+}
+
+}  // namespace
+
+TOwnerWindow::TOwnerWindow(RECT bounds) {
+  WNDCLASSEXW description = {};
+  description.cbSize = sizeof description;
+  description.lpfnWndProc = DefWindowProcW;
+  description.hInstance = GetModuleHandleW(nullptr);
+  description.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+  description.lpszClassName = kOwnerClass;
+  RegisterClassExW(&description);  // fails harmlessly when the class is there from before
+  window_ = CreateWindowExW(0, kOwnerClass, L"Owner", WS_OVERLAPPEDWINDOW, bounds.left, bounds.top,
+                            bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(window_, SW_SHOWNORMAL);
+  SetForegroundWindow(window_);
+  SetActiveWindow(window_);
+}
+
+TOwnerWindow::~TOwnerWindow() {
+  DestroyWindow(window_);
+}
+
+TWindowsUser::TWindowsUser(const wchar_t* caption, TActions actions)
+    : thread_([this, uiThread = GetCurrentThreadId(), caption, actions = std::move(actions)] {
+        Play(uiThread, caption, actions);
+      }) {}
+
+TWindowsUser::~TWindowsUser() {
+  over_ = true;
+  thread_.join();
+}
+
+void TWindowsUser::Play(DWORD uiThread, const wchar_t* caption, const TActions& actions) {
+  TFindWindow find = {caption, nullptr};
+  const ULONGLONG start = GetTickCount64();
+  while (!find.found) {
+    if (over_ || GetTickCount64() - start > kAppearMs) return;  // it never came up
+    Sleep(10);
+    EnumThreadWindows(uiThread, MatchCaption, reinterpret_cast<LPARAM>(&find));
+  }
+  dialog_ = find.found;
+  actions(find.found);
+  const ULONGLONG acted = GetTickCount64();
+  while (!over_ && IsWindow(find.found)) {
+    if (GetTickCount64() - acted > kLingerMs) {
+      ADD_FAILURE() << "the dialog was still open after the user's last action";
+      PostMessageW(find.found, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return;
+    }
+    Sleep(10);
+  }
+}
+
+LRESULT SendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerMs, &result)) {
+    ADD_FAILURE() << "message " << message << " was not answered";
+  }
+  return static_cast<LRESULT>(result);
+}
+
+void PressKey(HWND window, WPARAM virtualKey) {
+  const UINT scan = MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC) << 16;
+  SendTo(window, WM_KEYDOWN, virtualKey, KeyData(scan | 1, false));
+  SendTo(window, WM_KEYUP, virtualKey, KeyData(scan | 1, true));
+}
+
+void PostKey(HWND window, WPARAM virtualKey) {
+  const UINT scan = MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC) << 16;
+  PostMessageW(window, WM_KEYDOWN, virtualKey, KeyData(scan | 1, false));
+  PostMessageW(window, WM_KEYUP, virtualKey, KeyData(scan | 1, true));
+}
+
+HWND Child(HWND parent, const wchar_t* className, int index) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (_wcsicmp(ClassOf(child).c_str(), className) == 0 && index-- == 0) return child;
+  }
+  return nullptr;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256];
+  const int length = GetClassNameW(window, name, 256);
+  return std::wstring(name, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+std::wstring TextOf(HWND window) {
+  std::vector<wchar_t> text(512);
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  return std::wstring(text.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+RECT BoundsInParent(HWND window) {
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&bounds), 2);
+  return bounds;
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+  const ULONGLONG start = GetTickCount64();
+  while (!condition()) {
+    if (GetTickCount64() - start > kAnswerMs) return false;
+    Sleep(5);
+  }
+  return true;
+}
+
+}  // namespace coil

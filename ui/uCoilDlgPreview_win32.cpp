@@ -1,0 +1,14 @@
+// Shows the coil dialog on an empty record, with the parameters kept in memory only, until the
+// user closes it: a way to look at the dialog (scripts/dialog-screenshot.sh takes its picture).
+#include <memory>
+
+#include "registry/MemoryRegistryStore.h"
+#include "sculpt/uSculptedPrim.h"
+#include "ui/uCoilDlg.h"
+
+int main() {
+  coil::TMemoryRegistryStore store;
+  const auto record = std::make_unique<coil::TSPCtrlState>();
+  coil::TCoilDlg dialog(nullptr, store);
+  return dialog.Execute(*record) ? 0 : 1;
+}
