@@ -21,20 +21,10 @@
 #include "toolkit/OkGlyph_win32.h"
 #include "toolkit/RadioButton.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/WindowText_win32.h"
 
 namespace coil {
 namespace {
-
-const wchar_t* Text(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-std::u16string WindowText(HWND window) {
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(
-      window, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()))));
-  return text;
-}
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendMessageW(window, message, wParam, lParam);
@@ -68,7 +58,7 @@ class TLabelWindow final : public TControlWindow {
     const HDC dc = GetDC(Handle());
     const HGDIOBJ previous = SelectObject(dc, form_.font);
     const std::u16string& caption = label_.Caption();
-    GetTextExtentPoint32W(dc, Text(caption), static_cast<int>(caption.size()), &size);
+    GetTextExtentPoint32W(dc, WideText(caption), static_cast<int>(caption.size()), &size);
     SelectObject(dc, previous);
     ReleaseDC(Handle(), dc);
     return size;
@@ -140,7 +130,7 @@ class TComboBoxWindow final : public TControlWindow {
     if (items_ != list_.Items()) {
       Send(window, CB_RESETCONTENT);
       for (const std::u16string& item : list_.Items()) {
-        Send(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text(item)));
+        Send(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(item)));
       }
       items_ = list_.Items();
     }
@@ -356,7 +346,8 @@ void TControlWindow::MirrorBounds() {
 }
 
 void TControlWindow::MirrorCaption() {
-  if (WindowText(handle_) != control_.Caption()) SetWindowTextW(handle_, Text(control_.Caption()));
+  if (WindowText(handle_) != control_.Caption())
+    SetWindowTextW(handle_, WideText(control_.Caption()));
 }
 
 void TControlWindow::MirrorEnabled() {

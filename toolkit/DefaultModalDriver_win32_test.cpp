@@ -48,13 +48,15 @@ class DefaultModalDriverOnDisplay : public testing::Test {
     return form_.ShowModal();
   }
 
-  /// Whether the owner is back as it was before the run.
+  /// Whether the owner and the thread's other window are back as they were before the run.
   void ExpectOwnerRestored() const {
     EXPECT_TRUE(IsWindowEnabled(owner_.Handle()));
+    EXPECT_TRUE(IsWindowEnabled(other_.Handle()));
     EXPECT_EQ(GetActiveWindow(), owner_.Handle());
   }
 
-  TOwnerWindow owner_{{100, 100, 600, 500}};
+  TOwnerWindow other_{{650, 100, 850, 300}};  // another window of the host, made first
+  TOwnerWindow owner_{{100, 100, 600, 500}};  // and the active one
   TForm form_{nullptr};
   TTrackBar* track_ = form_.CreateComponent<TTrackBar>(&form_);
   TComboBox* list_ = form_.CreateComponent<TComboBox>(&form_);
@@ -72,7 +74,12 @@ TEST_F(DefaultModalDriverOnDisplay, EachUserActionReachesItsControlOnce) {
   };
   list_->OnChange = [&](TObject*) { ++listChanges; };
 
-  EXPECT_EQ(ShowModal([](HWND dialog) {
+  const HWND owner = owner_.Handle();
+  const HWND other = other_.Handle();
+  EXPECT_EQ(ShowModal([owner, other](HWND dialog) {
+              // Only the dialog takes input while it is open.
+              EXPECT_FALSE(IsWindowEnabled(owner));
+              EXPECT_FALSE(IsWindowEnabled(other));
               const HWND track = Child(dialog, TRACKBAR_CLASSW);
               const HWND list = Child(dialog, L"ComboBox");
               const HWND box = Child(dialog, L"Button", 0);

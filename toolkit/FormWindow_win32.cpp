@@ -9,6 +9,7 @@
 
 #include "toolkit/CommonControls_win32.h"
 #include "toolkit/RadioButton.h"
+#include "toolkit/WindowText_win32.h"
 
 namespace coil {
 namespace {
@@ -19,10 +20,6 @@ constexpr int kFirstControlId = 100;
 
 [[noreturn]] void ThrowLastError(const char* what) {
   throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
-}
-
-const wchar_t* Text(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
 }
 
 bool IsSystemColor(TColor color) {
@@ -105,7 +102,7 @@ TFormWindow::TFormWindow(TForm& form, HWND owner)
       brush_(ownBrush_.Get() ? ownBrush_.Get()
                              : GetSysColorBrush(static_cast<int>(form.Color() & 0xFF))) {
   native_.font = font_.Get();
-  window_.Reset(CreateWindowExW(WindowExStyle(form), kClassName, Text(form.Caption()),
+  window_.Reset(CreateWindowExW(WindowExStyle(form), kClassName, WideText(form.Caption()),
                                 WindowStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner,
                                 nullptr, ToolkitModule(), this));
   if (!window_.Get()) ThrowLastError("CreateWindowExW");
@@ -173,12 +170,9 @@ void TFormWindow::Show() {
 }
 
 void TFormWindow::StateChanged(TControl&) {
-  const HWND window = window_.Get();
-  const int length = GetWindowTextLengthW(window);
-  std::u16string caption(static_cast<std::size_t>(length) + 1, u'\0');
-  GetWindowTextW(window, reinterpret_cast<wchar_t*>(caption.data()), length + 1);
-  caption.resize(static_cast<std::size_t>(length));
-  if (caption != form_.Caption()) SetWindowTextW(window, Text(form_.Caption()));
+  if (WindowText(window_.Get()) != form_.Caption()) {
+    SetWindowTextW(window_.Get(), WideText(form_.Caption()));
+  }
   MirrorSize();
 }
 
