@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
-#include "host/DialogRobot_win32.h"
 #include "host/PluginLibrary_win32.h"
 #include "plugin/CoilError.h"
 #include "plugin/FloatingPointGuard.h"
+#include "toolkit/WindowsUser_win32.h"
 
 namespace coil {
 namespace {
 
 constexpr wchar_t kSettingsKey[] = L"Software\\MIRVELD\\TASSENDO";
 constexpr wchar_t kSettingsSubkey[] = L"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
+constexpr wchar_t kCaption[] = L"Coil Plug-in";
 
 std::vector<unsigned char> Bytes(const TSPCtrlState& record) {
   const auto* p = reinterpret_cast<const unsigned char*>(&record);
@@ -32,28 +33,22 @@ class PluginModule : public testing::Test {
  protected:
   void SetUp() override {
     RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"CoilTestHost";
-    RegisterClassW(&windowClass);
-    owner_ = CreateWindowExW(0, L"CoilTestHost", L"Test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             100, 100, 800, 600, nullptr, nullptr, windowClass.hInstance, nullptr);
-    SetActiveWindow(owner_);
     plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + L"Coil.plg");
     std::memset(record_.get(), 0x5A, sizeof(TSPCtrlState));
     record_->AR = 0;
   }
   void TearDown() override {
     plugin_.reset();
-    DestroyWindow(owner_);
     RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
   }
 
-  // One PluginExec with `actions` played on its dialog.
-  TExecOutcome Run(TDialogRobot::TActions actions) {
-    TDialogRobot robot(GetCurrentThreadId(), std::move(actions));
-    return plugin_->Exec(this, *record_);
+  // One PluginExec with `actions` played on its dialog; `dialog` receives the dialog's window,
+  // null if none came up.
+  TExecOutcome Run(TWindowsUser::TActions actions, HWND* dialog = nullptr) {
+    TWindowsUser user(kCaption, std::move(actions));
+    TExecOutcome outcome = plugin_->Exec(this, *record_);
+    if (dialog) *dialog = user.Dialog();
+    return outcome;
   }
 
   // What the core's generator makes of `settings` on the record as it is now.
@@ -63,7 +58,8 @@ class PluginModule : public testing::Test {
     return expected;
   }
 
-  HWND owner_ = nullptr;
+  TOwnerWindow host_{RECT{100, 100, 900, 700}};
+  const HWND owner_ = host_.Handle();
   std::unique_ptr<TPluginLibrary> plugin_;
   std::unique_ptr<TSPCtrlState> record_ = std::make_unique<TSPCtrlState>();
 };
@@ -111,7 +107,7 @@ TEST_F(PluginModule, ClosedWithoutOkLeavesEveryByteAndTheStoreAlone) {
   record_->AR = 2;
   const std::vector<unsigned char> before = Bytes(*record_);
   const TExecOutcome outcome = Run([](HWND dialog) {
-    PressKey(FindControl(dialog, L"ComboBox", 0), VK_DOWN);  // the user changes the size first
+    PressKey(Child(dialog, L"ComboBox", 0), VK_DOWN);  // the user changes the size first
     CloseByCloseBox(dialog);
   });
   EXPECT_FALSE(outcome.raised);
@@ -125,19 +121,20 @@ TEST_F(PluginModule, ClosedWithoutOkLeavesEveryByteAndTheStoreAlone) {
 
 TEST_F(PluginModule, OkReturnsTrueWithTheGeneratorsCoilBitForBit) {
   const auto expected = Expected(TCoilSettings{}, 0);
-  const TExecOutcome outcome = Run(PressOk);
+  HWND dialog = nullptr;
+  const TExecOutcome outcome = Run(PressOk, &dialog);
   EXPECT_FALSE(outcome.raised);
   EXPECT_TRUE(outcome.confirmed);
   EXPECT_TRUE(Bytes(*record_) == Bytes(*expected));
   EXPECT_TRUE(IsWindowEnabled(owner_));
-  EXPECT_EQ(FindThreadWindow(GetCurrentThreadId(), L"Coil Plug-in"), nullptr);
+  EXPECT_FALSE(IsWindow(dialog));
 }
 
 // The second run shows the first one's parameters: from the store, or from memory when the store
 // has lost them.
 TEST_F(PluginModule, SecondCallShowsWhatTheFirstLeft) {
   ASSERT_TRUE(Run([](HWND dialog) {
-                PressKey(FindControl(dialog, L"ComboBox", 1), VK_DOWN);  // Circle -> Triangle
+                PressKey(Child(dialog, L"ComboBox", 1), VK_DOWN);  // Circle -> Triangle
                 PressOk(dialog);
               }).confirmed);
   for (bool storeLost : {false, true}) {
@@ -145,7 +142,7 @@ TEST_F(PluginModule, SecondCallShowsWhatTheFirstLeft) {
     LRESULT shape = -2;
     BOOL rotatedEnabled = FALSE;
     Run([&](HWND dialog) {
-      shape = SendMessageW(FindControl(dialog, L"ComboBox", 1), CB_GETCURSEL, 0, 0);
+      shape = SendMessageW(Child(dialog, L"ComboBox", 1), CB_GETCURSEL, 0, 0);
       rotatedEnabled = IsWindowEnabled(FindWindowExW(dialog, nullptr, L"Button", L"Rotated"));
       CloseByCloseBox(dialog);
     });
@@ -164,19 +161,15 @@ TEST_F(PluginModule, StoreErrorReachesTheHostAsCoilsStructuredException) {
   RegCloseKey(section);
   const std::vector<unsigned char> before = Bytes(*record_);
 
-  TExecOutcome outcome;
-  {
-    TDialogRobot robot(GetCurrentThreadId(), CloseByCloseBox);
-    outcome = plugin_->Exec(this, *record_);
-    EXPECT_FALSE(robot.SawDialog());  // the load fails before the dialog is shown
-  }
+  HWND dialog = nullptr;
+  const TExecOutcome outcome = Run(CloseByCloseBox, &dialog);
+  EXPECT_EQ(dialog, nullptr);  // the load fails before the dialog is shown
   EXPECT_TRUE(outcome.raised);
   EXPECT_EQ(outcome.exceptionCode, kCoilErrorException);
   EXPECT_FALSE(outcome.continuable);
   EXPECT_EQ(outcome.errorText, L"Invalid data type for 'Width Top'");
   EXPECT_TRUE(Bytes(*record_) == before);
   EXPECT_TRUE(IsWindowEnabled(owner_));
-  EXPECT_EQ(FindThreadWindow(GetCurrentThreadId(), L"Coil Plug-in"), nullptr);
   // The host goes on: its next call works.
   RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
   EXPECT_TRUE(Run(PressOk).confirmed);
@@ -203,7 +196,7 @@ TEST_F(PluginModule, EverySizeCodeUnderEitherHostFloatingPointState) {
       settings.TotalCoils =
           std::min(settings.TotalCoils, MaxHalfTurns(GridSizeForCode(code).RowCount));
       const auto expected = Expected(settings, code);
-      TDialogRobot robot(GetCurrentThreadId(), PressOk);
+      TWindowsUser user(kCaption, PressOk);
       LoadFloatingPointState(state.set);
       const TExecOutcome outcome = plugin_->Exec(this, *record_);
       const TFloatingPointState after = ReadFloatingPointState();

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <memory>
 
-#include "host/DialogRobot_win32.h"
 #include "host/PluginLibrary_win32.h"
+#include "toolkit/WindowsUser_win32.h"
 
 namespace {
 
@@ -58,8 +58,9 @@ TLevels Measure() {
 }
 
 void Print(const char* when, const TLevels& l) {
-  std::printf("%-12s windows %3d  GDI %5lu  USER %5lu  handles %5lu  private %8zu KiB\n", when,
-              l.windows, l.gdiObjects, l.userObjects, l.handles, l.privateBytes / 1024);
+  std::printf("%-12s windows %3d  GDI %5lu  USER %5lu  handles %5lu  private %8lu KiB\n", when,
+              l.windows, l.gdiObjects, l.userObjects, l.handles,
+              static_cast<unsigned long>(l.privateBytes / 1024));
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     std::memcpy(before.get(), record.get(), sizeof *record);
     coil::TExecOutcome outcome;
     {
-      coil::TDialogRobot robot(GetCurrentThreadId(), ok ? coil::PressOk : coil::CloseByCloseBox);
+      const coil::TWindowsUser user(L"Coil Plug-in", ok ? coil::PressOk : coil::CloseByCloseBox);
       outcome = plugin.Exec(nullptr, *record);
     }
     const bool good =

@@ -19,7 +19,11 @@ struct TFindWindow {
 
 BOOL CALLBACK MatchCaption(HWND window, LPARAM context) {
   auto* find = reinterpret_cast<TFindWindow*>(context);
-  if (IsWindowVisible(window) && TextOf(window) == find->caption) {
+  // Not GetWindowText: for a window of another thread it sends WM_GETTEXT and waits for that
+  // thread, which may itself be waiting for this one to end.
+  wchar_t caption[128];
+  InternalGetWindowText(window, caption, 128);
+  if (IsWindowVisible(window) && wcscmp(caption, find->caption) == 0) {
     find->found = window;
     return FALSE;
   }
@@ -134,6 +138,14 @@ HWND FocusOf(HWND window) {
   info.cbSize = sizeof info;
   GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
   return info.hwndFocus;
+}
+
+void PressOk(HWND dialog) {
+  if (const HWND ok = FindWindowExW(dialog, nullptr, L"Button", L"OK")) SendTo(ok, BM_CLICK);
+}
+
+void CloseByCloseBox(HWND dialog) {
+  PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 bool WaitFor(const std::function<bool()>& condition) {

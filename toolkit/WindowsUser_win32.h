@@ -69,6 +69,10 @@ std::wstring TextOf(HWND window);
 RECT BoundsInParent(HWND window);
 /// The window with the keyboard focus in the thread of `window`.
 HWND FocusOf(HWND window);
+/// Clicks the dialog's OK button.
+void PressOk(HWND dialog);
+/// Closes the dialog as its caption's close box does.
+void CloseByCloseBox(HWND dialog);
 /// Waits up to a few seconds for `condition`; whether it came true.
 bool WaitFor(const std::function<bool()>& condition);
 
