@@ -11,5 +11,10 @@ flock 9
 [ -f "$WINEPREFIX/.coil-ready" ] && exit 0
 wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+# Wine draws a caption's close box with Marlett, which a new prefix lacks (it shows an "r").
+if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 wineserver -w
 touch "$WINEPREFIX/.coil-ready"
