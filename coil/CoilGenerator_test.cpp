@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cfenv>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -127,6 +128,22 @@ TEST_F(CoilGenerator, EveryCombinationIsFiniteWithClosedRings) {
           ASSERT_EQ(std::memcmp(P(g.ProfilePoints - 1, v), P(0, v), sizeof(TVector3f)), 0)
               << "code " << code << " row " << v;
         }
+      }
+    }
+  }
+}
+
+// A host may run with floating-point traps unmasked: no combination may raise invalid-operation,
+// divide-by-zero or overflow, the single body row of the 257 x 5 grid included.
+TEST_F(CoilGenerator, RaisesNoFloatingPointException) {
+  for (std::int32_t code = 0; code <= 6; ++code) {
+    for (std::int32_t shape = -1; shape <= 6; ++shape) {
+      for (int flags = 0; flags < 8; ++flags) {
+        UseCombination(code, shape, flags);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        GenerateCoil(*cs_);
+        ASSERT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0)
+            << "code " << code << " shape " << shape << " flags " << flags;
       }
     }
   }
