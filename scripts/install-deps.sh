@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev libpng-dev  # native build
-  g++-mingw-w64-i686 wine wine32:i386                                      # Windows target
+  g++-mingw-w64-i686 wine wine32:i386 fonts-wine                           # Windows target
   xvfb x11-apps x11-utils imagemagick                                      # dialog display, pictures
 )
 
@@ -22,4 +22,4 @@ fi
 # wine32 is an i386 package.
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
 apt-get update -q
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
