@@ -1,4 +1,4 @@
-// GenerateCoil: the height clamps, the per-row frame of the helix, and the sweep.
+// GenerateCoil: the height clamps, the frame of every row along the helix, and the sweep.
 #include "coil/CoilGenerator.h"
 
 #include <cmath>
@@ -10,27 +10,12 @@
 namespace coil {
 namespace {
 
-// Where a row's ring sits: its angle about the z axis, helix radius, tube radius and height.
-struct TRowFrame {
-  double theta;
-  double rho;
-  double w;
-  double h;
-};
-
 // The ends at full scale, as the clamped settings give them.
 struct TEnds {
   double Rt, Rb;  // helix radii
   double Wt, Wb;  // tube radii
   double Zt, Zb;  // centre line heights
 };
-
-void ClampHeights(TCoilSettings& s) {
-  if (s.ZPosTop < s.WidthTop) s.ZPosTop = s.WidthTop;
-  if (255 - s.WidthTop < s.ZPosTop) s.ZPosTop = 255 - s.WidthTop;
-  if (s.ZPosBottom < s.WidthBottom) s.ZPosBottom = s.WidthBottom;
-  if (255 - s.WidthBottom < s.ZPosBottom) s.ZPosBottom = 255 - s.WidthBottom;
-}
 
 // Body row j of 0..N: the frame interpolated linearly from the top end to the bottom end while the
 // helix turns through d * pi * T. With N = 0 (the 257 x 5 grid) the one body row has no interval
@@ -68,13 +53,15 @@ void WriteRing(TSPCtrlState& CS, const TProfile& profile, std::int32_t profilePo
 
 }  // namespace
 
-void GenerateCoil(TSPCtrlState& CS, TCoilSettings& settings, std::int32_t sizeCode) {
-  CS.AR = sizeCode;
-  const TGridSize grid = GridSizeForCode(sizeCode);
-  const std::int32_t points = grid.ProfilePoints;
-  const std::int32_t rows = grid.RowCount;
+void ClampHeights(TCoilSettings& s) {
+  if (s.ZPosTop < s.WidthTop) s.ZPosTop = s.WidthTop;
+  if (255 - s.WidthTop < s.ZPosTop) s.ZPosTop = 255 - s.WidthTop;
+  if (s.ZPosBottom < s.WidthBottom) s.ZPosBottom = s.WidthBottom;
+  if (255 - s.WidthBottom < s.ZPosBottom) s.ZPosBottom = 255 - s.WidthBottom;
+}
 
-  ClampHeights(settings);
+void RowFrames(const TCoilSettings& settings, std::int32_t sizeCode, TRowFrames& frames) {
+  const std::int32_t rows = GridSizeForCode(sizeCode).RowCount;
   const TEnds e{settings.DiameterTop / 2.0 / 127.0, settings.DiameterBottom / 2.0 / 127.0,
                 settings.WidthTop / 2.0 / 127.0,    settings.WidthBottom / 2.0 / 127.0,
                 (settings.ZPosTop - 127) / 127.0,   (settings.ZPosBottom - 127) / 127.0};
@@ -82,21 +69,34 @@ void GenerateCoil(TSPCtrlState& CS, TCoilSettings& settings, std::int32_t sizeCo
   const double d = settings.Clockwize;
   const std::int32_t T = settings.TotalCoils;
 
+  // Top cap: the centre point and a ring of half the tube radius, in the plane of the first body
+  // ring.
+  frames[0] = {0.0, e.Rt, 0.0, e.Zt};
+  frames[1] = {0.0, e.Rt, e.Wt / 2, e.Zt};
+  for (std::int32_t v = 2; v <= rows - 3; ++v) frames[v] = BodyFrame(e, v - 2, N, d, T);
+  // Bottom cap, at exactly the angle of the last body row so that it lies in that ring's plane.
+  const double lastTheta = BodyFrame(e, N, N, d, T).theta;
+  frames[rows - 2] = {lastTheta, e.Rb, e.Wb / 2, e.Zb};
+  frames[rows - 1] = {lastTheta, e.Rb, 0.0, e.Zb};
+}
+
+void GenerateCoil(TSPCtrlState& CS, TCoilSettings& settings, std::int32_t sizeCode) {
+  CS.AR = sizeCode;
+  const TGridSize grid = GridSizeForCode(sizeCode);
+  const std::int32_t points = grid.ProfilePoints;
+  const std::int32_t rows = grid.RowCount;
+
+  ClampHeights(settings);
+  TRowFrames frames;
+  RowFrames(settings, sizeCode, frames);
   TProfile profile;
   BuildProfile(profile, points, settings.Shape, settings.ShapeRotated, settings.ShapeCrystallized);
 
-  // Every ring's frame first, then the stores: the rows' sines and cosines are independent, so
-  // computing them in one loop lets them overlap instead of waiting on each other.
+  // Every ring first, then the stores: the rows' sines and cosines are independent, so computing
+  // them in one loop lets them overlap instead of waiting on each other.
+  const double d = settings.Clockwize;
   TRing rings[kGridSide];
-  // Top cap: the centre point and a ring of half the tube radius, in the plane of the first body
-  // ring.
-  rings[0] = MakeRing({0.0, e.Rt, 0.0, e.Zt}, d);
-  rings[1] = MakeRing({0.0, e.Rt, e.Wt / 2, e.Zt}, d);
-  for (std::int32_t v = 2; v <= rows - 3; ++v) rings[v] = MakeRing(BodyFrame(e, v - 2, N, d, T), d);
-  // Bottom cap, at exactly the angle of the last body row so that it lies in that ring's plane.
-  const double lastTheta = BodyFrame(e, N, N, d, T).theta;
-  rings[rows - 2] = MakeRing({lastTheta, e.Rb, e.Wb / 2, e.Zb}, d);
-  rings[rows - 1] = MakeRing({lastTheta, e.Rb, 0.0, e.Zb}, d);
+  for (std::int32_t v = 0; v < rows; ++v) rings[v] = MakeRing(frames[v], d);
 
   WriteRing(CS, profile, points, 0, rings[0], true);
   WriteRing(CS, profile, points, 1, rings[1], true);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cfenv>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "coil/CoilSettings.h"
+#include "coil/GridFile.h"
 #include "host/PluginLibrary_win32.h"
 #include "sculpt/uSculptedPrim.h"
 
@@ -37,17 +38,13 @@ struct THost {
 
 THost host;
 
-// Writes the used block of CP as float32 x, y, z triples, u outer and v inner.
+// Writes the used block of CP as a grid file.
 bool SaveGrid(const std::wstring& file) {
+  const std::string bytes = coil::FormatGrid(*host.record, coil::GridSizeForCode(host.record->AR));
   FILE* out = _wfopen(file.c_str(), L"wb");
   if (out == nullptr) return false;
-  const coil::TGridSize g = coil::GridSizeForCode(host.record->AR);
-  bool ok = true;
-  for (int u = 0; u < g.ProfilePoints; ++u) {
-    ok = ok && std::fwrite(host.record->CP[u], sizeof(coil::TVector3f), g.RowCount, out) ==
-                   static_cast<size_t>(g.RowCount);
-  }
-  return std::fclose(out) == 0 && ok;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  return std::fclose(out) == 0 && written;
 }
 
 void RunPlugin(HWND window) {

@@ -62,17 +62,4 @@ std::u16string TextOfRegSz(const std::uint8_t* data, std::size_t size) {
   return text;
 }
 
-std::u16string IntegerToText(std::int32_t value) {
-  // Digits are taken from the unsigned magnitude, which also holds the one of INT32_MIN.
-  std::uint32_t magnitude =
-      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-  std::u16string reversed;
-  do {
-    reversed.push_back(static_cast<char16_t>(u'0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) reversed.push_back(u'-');
-  return {reversed.rbegin(), reversed.rend()};
-}
-
 }  // namespace coil

@@ -1,5 +1,5 @@
-// The integer text of the registry's ini view: how REG_SZ data reads as a 32-bit integer, and how
-// an integer is written as text.
+// The integer text of the registry's ini view: how REG_SZ data reads as a 32-bit integer. Integers
+// are written as text by DecimalText.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +19,5 @@ std::optional<std::int32_t> ParseIntegerText(std::u16string_view text);
 /// The text of REG_SZ data of `size` bytes: its UTF-16 units up to the first zero unit or the end,
 /// an odd last byte ignored.
 std::u16string TextOfRegSz(const std::uint8_t* data, std::size_t size);
-
-/// `value` in decimal: a minus sign for negatives, no leading zeros.
-std::u16string IntegerToText(std::int32_t value);
 
 }  // namespace coil

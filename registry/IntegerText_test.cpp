@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text/DecimalText.h"
+
 namespace coil {
 namespace {
 
@@ -93,15 +95,9 @@ TEST(IntegerText, RegSzTextEndsAtTheFirstZeroOrTheLastWholeUnit) {
   EXPECT_EQ(TextOfRegSz(highByte.data(), highByte.size()), u"\u0661\u1234");
 }
 
-TEST(IntegerText, DecimalTextOfIntegers) {
-  EXPECT_EQ(IntegerToText(0), u"0");
-  EXPECT_EQ(IntegerToText(12), u"12");
-  EXPECT_EQ(IntegerToText(-1), u"-1");
-  EXPECT_EQ(IntegerToText(100), u"100");
-  EXPECT_EQ(IntegerToText(INT_MAX), u"2147483647");
-  EXPECT_EQ(IntegerToText(INT_MIN), u"-2147483648");
+TEST(IntegerText, ReadsBackTheDecimalTextOfEveryInteger) {
   for (std::int32_t value : {0, 7, -7, 255, -255, INT_MAX, INT_MIN}) {
-    EXPECT_EQ(ParseIntegerText(IntegerToText(value)), value) << value;
+    EXPECT_EQ(ParseIntegerText(DecimalText(value)), value) << value;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "registry/IntegerText.h"
+#include "text/DecimalText.h"
 
 namespace coil {
 namespace {
@@ -159,7 +160,7 @@ void TRegistryIniFile::WriteInteger(std::u16string_view section, std::u16string_
 
   std::vector<std::uint8_t> bytes;
   if (status == kErrorSuccess && type == kRegSz) {
-    bytes = RegSzBytes(IntegerToText(value));
+    bytes = RegSzBytes(DecimalText(value));
   } else {
     type = kRegDword;
     const auto pattern = static_cast<std::uint32_t>(value);

@@ -1,28 +1,18 @@
 #include "toolkit/Format.h"
 
-#include <string>
-
+#include "text/DecimalText.h"
 #include "toolkit/Locale.h"
 
 namespace coil {
-namespace {
-
-/// The sign, if negative, and the digits of `value`'s magnitude.
-std::u16string SignAndDigits(std::int64_t value) {
-  const std::string ascii = std::to_string(value);
-  return std::u16string(ascii.begin(), ascii.end());
-}
-
-}  // namespace
 
 std::u16string IntToStr(std::int32_t value) {
-  return SignAndDigits(value);
+  return DecimalText(value);
 }
 
 std::u16string FormatHalves(std::int32_t halves) {
   // Truncating division keeps the sign on the integer part, except for -1 / 2 == 0.
   const std::int64_t whole = std::int64_t{halves} / 2;
-  std::u16string text = halves < 0 && whole == 0 ? u"-0" : SignAndDigits(whole);
+  std::u16string text = halves < 0 && whole == 0 ? u"-0" : DecimalText(whole);
   text.push_back(DecimalSeparator());
   text.push_back(halves % 2 ? u'5' : u'0');
   return text;

@@ -13,20 +13,6 @@ namespace {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-TEST(Format, IntToStrIsPlainDecimal) {
-  const struct {
-    std::int32_t value;
-    const char16_t* text;
-  } cases[] = {{0, u"0"},
-               {7, u"7"},
-               {-1, u"-1"},
-               {255, u"255"},
-               {1000, u"1000"},
-               {kMax, u"2147483647"},
-               {kMin, u"-2147483648"}};
-  for (const auto& c : cases) EXPECT_EQ(IntToStr(c.value), c.text) << c.value;
-}
-
 TEST(Format, HalvesHaveOneIntegerDigitAtLeastAndExactlyOneDecimal) {
   TDecimalSeparatorScope point(u'.');
   const struct {

@@ -3,6 +3,8 @@
 // with OK fills the record with a coil and stores the parameters.
 #pragma once
 
+#include <cstddef>
+
 #include "registry/RegistryStore.h"
 #include "sculpt/uSculptedPrim.h"
 #include "toolkit/Button.h"
@@ -73,6 +75,9 @@ class TCoilDlg : public TForm {
   bool Execute(TSPCtrlState& CS);
 
  private:
+  /// Shows the position of track bar `index` of the track bar table in its label.
+  void ShowPosition(std::size_t index);
+
   TRegistryStore& store_;
 };
 

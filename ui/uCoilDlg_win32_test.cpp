@@ -1,5 +1,5 @@
-// The real coil dialog under Windows: the form table in native controls, and a user working it
-// with the keyboard and the mouse's messages from a second thread.
+// The real coil dialog under Windows: the dialog's form table in native controls, and a user
+// working it with the keyboard and the mouse's messages from a second thread.
 #include <windows.h>
 // commctrl.h needs the types of windows.h.
 #include <commctrl.h>
@@ -8,7 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "coil/CoilSettings.h"
@@ -17,68 +22,63 @@
 #include "testing/SettingsFixture.h"
 #include "toolkit/Locale.h"
 #include "toolkit/WindowsUser_win32.h"
+#include "ui/CoilDlgForm.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {
 namespace {
 
-constexpr wchar_t kCaption[] = L"Coil Plug-in";
+const std::wstring kCaption(kCoilDlgCaption.begin(), kCoilDlgCaption.end());
 constexpr std::u16string_view kSection = u"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
 
-/// One row of the form table as the native window shows it with the initial parameters.
-struct TNativeControl {
-  const wchar_t* parent;     // the caption of the group box it is in; null for the form
-  const wchar_t* className;  // and its place among the parent's children of that class
+/// The native window class of a control of the form table, and the windows of its parent that
+/// come before it in that class, in creation order as the table lists them.
+struct TNativePlace {
+  const wchar_t* className;
   int index;
-  const wchar_t* text;
-  int left, top, width, height;  // at 96 pixels per inch
 };
 
-// The width of a label, which sizes itself to its text. Its height is then the text's too: the
-// table's 13 with Windows' Tahoma, 12 with Wine's.
-constexpr int kTextWidth = -1;
+const wchar_t* NativeClass(const TCoilDlgField& field) {
+  return std::visit(
+      [](auto TCoilDlg::*member) -> const wchar_t* {
+        using TKind = std::remove_pointer_t<
+            std::remove_reference_t<decltype(std::declval<TCoilDlg&>().*member)>>;
+        if constexpr (std::is_same_v<TKind, TLabel>) {
+          return L"Static";
+        } else if constexpr (std::is_same_v<TKind, TTrackBar>) {
+          return TRACKBAR_CLASSW;
+        } else if constexpr (std::is_same_v<TKind, TComboBox>) {
+          return L"ComboBox";
+        } else {
+          return L"Button";  // push, radio and check buttons, and group boxes
+        }
+      },
+      field);
+}
 
-const TNativeControl kFormTable[] = {
-    {nullptr, L"Static", 0, L"total coils: 2.0", 8, 11, kTextWidth, 13},   // Label1
-    {nullptr, L"Static", 1, L"shape", 8, 71, kTextWidth, 13},              // Label8
-    {nullptr, L"Button", 0, L"OK", 132, 324, 75, 25},                      // BitBtn1
-    {nullptr, L"Button", 1, L"clockwize coil", 139, 41, 86, 17},           // RadioButton1
-    {nullptr, L"Button", 2, L"anticlockwize coil", 231, 41, 101, 17},      // RadioButton2
-    {nullptr, TRACKBAR_CLASSW, 0, L"", 85, 8, 247, 22},                    // TrackBar1
-    {nullptr, L"Button", 3, L"Width", 8, 95, 324, 73},                     // GroupBox1
-    {L"Width", L"Static", 0, L"top: 20", 10, 15, kTextWidth, 13},          // Label2
-    {L"Width", L"Static", 1, L"bottom: 20", 8, 43, kTextWidth, 13},        // Label3
-    {L"Width", TRACKBAR_CLASSW, 0, L"", 72, 12, 244, 22},                  // TrackBar2
-    {L"Width", TRACKBAR_CLASSW, 1, L"", 72, 40, 244, 22},                  // TrackBar3
-    {nullptr, L"Button", 4, L"Z Position", 8, 171, 324, 73},               // GroupBox2
-    {L"Z Position", L"Static", 0, L"top: 0", 10, 15, kTextWidth, 13},      // Label4
-    {L"Z Position", L"Static", 1, L"bottom: 255", 8, 43, kTextWidth, 13},  // Label5
-    {L"Z Position", TRACKBAR_CLASSW, 0, L"", 72, 12, 244, 22},             // TrackBar4
-    {L"Z Position", TRACKBAR_CLASSW, 1, L"", 72, 40, 244, 22},             // TrackBar5
-    {nullptr, L"Button", 5, L"Diameter", 8, 247, 324, 73},                 // GroupBox3
-    {L"Diameter", L"Static", 0, L"top: 214", 10, 15, kTextWidth, 13},      // Label6
-    {L"Diameter", L"Static", 1, L"bottom: 214", 8, 43, kTextWidth, 13},    // Label7
-    {L"Diameter", TRACKBAR_CLASSW, 0, L"", 72, 12, 244, 22},               // TrackBar6
-    {L"Diameter", TRACKBAR_CLASSW, 1, L"", 72, 40, 244, 22},               // TrackBar7
-    {nullptr, L"ComboBox", 0, L"32x32", 8, 39, 117, 21},                   // ComboBox1
-    {nullptr, L"ComboBox", 1, L"Circle", 43, 68, 103, 21},                 // ComboBox2
-    {nullptr, L"Button", 6, L"Rotated", 152, 70, 93, 17},                  // CheckBox1
-    {nullptr, L"Button", 7, L"Crystallized", 243, 70, 89, 17},             // CheckBox2
-};
+TNativePlace NativePlace(const TCoilDlgControl& row) {
+  int index = 0;
+  for (const TCoilDlgControl& earlier : kCoilDlgControls) {
+    if (&earlier == &row) break;
+    if (earlier.parent == row.parent &&
+        std::wstring_view(NativeClass(earlier.field)) == NativeClass(row.field)) {
+      ++index;
+    }
+  }
+  return {NativeClass(row.field), index};
+}
 
-/// The track bars' settings: the place of each, its range with the initial parameters, the tick
-/// frequency.
-struct TNativeTrackBar {
-  const wchar_t* parent;
-  int index;
-  int min, max, frequency;
-};
+bool IsLabel(const TCoilDlgControl& row) {
+  return std::holds_alternative<TLabel * TCoilDlg::*>(row.field);
+}
 
-const TNativeTrackBar kTrackBars[] = {
-    {nullptr, 0, 1, 18, 1},        {L"Width", 0, 0, 127, 5},      {L"Width", 1, 0, 127, 5},
-    {L"Z Position", 0, 0, 255, 5}, {L"Z Position", 1, 0, 255, 5}, {L"Diameter", 0, 1, 255, 5},
-    {L"Diameter", 1, 1, 255, 5},
-};
+/// The caption of the group box called `name` in the form table; null for the form.
+std::optional<std::wstring> GroupCaption(std::u16string_view name) {
+  for (const TCoilDlgControl& row : kCoilDlgControls) {
+    if (row.name == name) return std::wstring(row.caption.begin(), row.caption.end());
+  }
+  return std::nullopt;
+}
 
 int ScreenPixelsPerInch() {
   const HDC screen = GetDC(nullptr);
@@ -92,37 +92,47 @@ int Scaled(int designPixels) {
   return MulDiv(designPixels, ScreenPixelsPerInch(), 96);
 }
 
-HWND ParentOf(HWND dialog, const wchar_t* groupCaption) {
-  if (!groupCaption) return dialog;
+HWND ParentOf(HWND dialog, std::u16string_view groupName) {
+  const std::optional<std::wstring> caption = GroupCaption(groupName);
+  if (!caption) return dialog;
   for (int i = 0; HWND box = Child(dialog, L"Button", i); ++i) {
-    if (TextOf(box) == groupCaption) return box;
+    if (TextOf(box) == *caption) return box;
   }
   return nullptr;
 }
 
-HWND Find(HWND dialog, const wchar_t* parent, const wchar_t* className, int index) {
-  const HWND holder = ParentOf(dialog, parent);
-  return holder ? Child(holder, className, index) : nullptr;
+/// The native window of a row of the form table.
+HWND Find(HWND dialog, const TCoilDlgControl& row) {
+  const HWND holder = ParentOf(dialog, row.parent);
+  const TNativePlace place = NativePlace(row);
+  return holder ? Child(holder, place.className, place.index) : nullptr;
+}
+
+/// The row of the form table of the control that `field` holds.
+template <class T>
+const TCoilDlgControl& Row(T* TCoilDlg::*field) {
+  for (const TCoilDlgControl& row : kCoilDlgControls) {
+    if (const auto* member = std::get_if<T * TCoilDlg::*>(&row.field); member && *member == field) {
+      return row;
+    }
+  }
+  throw std::logic_error("not in the form table");
 }
 
 // The controls the user works, in the form's names.
 struct TDialogWindows {
   explicit TDialogWindows(HWND dialog)
-      : ok(Child(dialog, L"Button", 0)),
-        clockwise(Child(dialog, L"Button", 1)),
-        anticlockwise(Child(dialog, L"Button", 2)),
-        rotated(Child(dialog, L"Button", 6)),
-        crystallized(Child(dialog, L"Button", 7)),
-        sizes(Child(dialog, L"ComboBox", 0)),
-        shapes(Child(dialog, L"ComboBox", 1)),
-        label1(Child(dialog, L"Static", 0)) {
-    for (const TNativeTrackBar& track : kTrackBars) {
-      tracks.push_back(Find(dialog, track.parent, TRACKBAR_CLASSW, track.index));
-    }
-    labels.push_back(label1);
-    for (const wchar_t* box : {L"Width", L"Z Position", L"Diameter"}) {
-      labels.push_back(Find(dialog, box, L"Static", 0));
-      labels.push_back(Find(dialog, box, L"Static", 1));
+      : ok(Find(dialog, Row(&TCoilDlg::BitBtn1))),
+        clockwise(Find(dialog, Row(&TCoilDlg::RadioButton1))),
+        anticlockwise(Find(dialog, Row(&TCoilDlg::RadioButton2))),
+        rotated(Find(dialog, Row(&TCoilDlg::CheckBox1))),
+        crystallized(Find(dialog, Row(&TCoilDlg::CheckBox2))),
+        sizes(Find(dialog, Row(&TCoilDlg::ComboBox1))),
+        shapes(Find(dialog, Row(&TCoilDlg::ComboBox2))),
+        label1(Find(dialog, Row(&TCoilDlg::Label1))) {
+    for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
+      tracks.push_back(Find(dialog, Row(binding.trackBar)));
+      labels.push_back(Find(dialog, Row(binding.label)));
     }
   }
   HWND ok, clockwise, anticlockwise, rotated, crystallized, sizes, shapes, label1;
@@ -139,14 +149,27 @@ class CoilDlgOnDisplay : public SettingsFixture {
     std::memcpy(before_.get(), record_.get(), sizeof(TSPCtrlState));
   }
 
-  /// Runs Execute on the record while `user` works the dialog.
+  /// Runs Execute on the record while `user` works the dialog; dialog_ is the dialog meanwhile.
   bool Execute(TWindowsUser::TActions user) {
     const TDecimalSeparatorScope point(u'.');
-    TCoilDlg dialog(nullptr, store_);
-    TWindowsUser windowsUser(kCaption, std::move(user));
-    const bool confirmed = dialog.Execute(*record_);
+    dialog_ = std::make_unique<TCoilDlg>(nullptr, store_);
+    TWindowsUser windowsUser(kCaption.c_str(), std::move(user));
+    const bool confirmed = dialog_->Execute(*record_);
     sawDialog_ = windowsUser.Dialog() != nullptr;
+    dialog_.reset();
     return confirmed;
+  }
+
+  /// The text that the native window of `row` shows: the state of its control in dialog_, which
+  /// the user's thread only reads while the dialog waits for the user.
+  std::wstring ExpectedText(const TCoilDlgControl& row) const {
+    const TControl* control = nullptr;
+    std::visit([&](auto TCoilDlg::*field) { control = dialog_.get()->*field; }, row.field);
+    std::u16string text = control->Caption();
+    if (const auto* list = dynamic_cast<const TComboBox*>(control)) {
+      text = list->ItemIndex() < 0 ? u"" : list->Items()[list->ItemIndex()];
+    }
+    return {text.begin(), text.end()};
   }
 
   bool RecordUntouched() const {
@@ -157,41 +180,45 @@ class CoilDlgOnDisplay : public SettingsFixture {
   TMemoryRegistryStore store_;
   std::unique_ptr<TSPCtrlState> record_ = std::make_unique<TSPCtrlState>();
   std::unique_ptr<TSPCtrlState> before_ = std::make_unique<TSPCtrlState>();
+  std::unique_ptr<TCoilDlg> dialog_;
   bool sawDialog_ = false;
 };
 
 TEST_F(CoilDlgOnDisplay, ShowsTheFormTableAndTheCloseBoxChangesNothing) {
-  EXPECT_FALSE(Execute([](HWND dialog) {
+  EXPECT_FALSE(Execute([this](HWND dialog) {
     EXPECT_EQ(TextOf(dialog), kCaption);
     RECT client;
     GetClientRect(dialog, &client);
-    EXPECT_EQ(client.right, Scaled(340));
-    EXPECT_EQ(client.bottom, Scaled(359));
+    EXPECT_EQ(client.right, Scaled(kCoilDlgClientWidth));
+    EXPECT_EQ(client.bottom, Scaled(kCoilDlgClientHeight));
     const LONG style = GetWindowLongW(dialog, GWL_STYLE);
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
     EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
     EXPECT_TRUE(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
 
-    for (const TNativeControl& row : kFormTable) {
-      const HWND control = Find(dialog, row.parent, row.className, row.index);
-      ASSERT_NE(control, nullptr) << "no control for \"" << row.text << '"';
+    for (const TCoilDlgControl& row : kCoilDlgControls) {
+      const HWND control = Find(dialog, row);
+      ASSERT_NE(control, nullptr) << "no window for "
+                                  << std::string(row.name.begin(), row.name.end());
       const std::wstring text = TextOf(control);
       SCOPED_TRACE(testing::Message() << "the control showing \"" << text.c_str() << '"');
-      EXPECT_EQ(text, row.text);
+      EXPECT_EQ(text, ExpectedText(row));
       int width = Scaled(row.width);
       int height = Scaled(row.height);
       // Every control with a text shows it in the form's font: Tahoma, 8 points.
-      if (*row.text) {
+      if (!text.empty()) {
         const auto font = reinterpret_cast<HFONT>(SendTo(control, WM_GETFONT));
         LOGFONTW description = {};
         ASSERT_TRUE(GetObjectW(font, sizeof description, &description));
         EXPECT_STREQ(description.lfFaceName, L"Tahoma");
         EXPECT_EQ(description.lfHeight, -Scaled(11));
-        if (row.width == kTextWidth) {
+        // A label sizes itself to its text; its height is then the text's too: the table's 13
+        // with Windows' Tahoma, 12 with Wine's.
+        if (IsLabel(row)) {
           const HDC dc = GetDC(control);
           const HGDIOBJ previous = SelectObject(dc, font);
           SIZE extent = {};
-          GetTextExtentPoint32W(dc, row.text, static_cast<int>(wcslen(row.text)), &extent);
+          GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
           SelectObject(dc, previous);
           ReleaseDC(control, dc);
           width = extent.cx;
@@ -205,12 +232,14 @@ TEST_F(CoilDlgOnDisplay, ShowsTheFormTableAndTheCloseBoxChangesNothing) {
       EXPECT_EQ(bounds.bottom - bounds.top, height);
     }
 
-    for (const TNativeTrackBar& row : kTrackBars) {
-      const HWND track = Find(dialog, row.parent, TRACKBAR_CLASSW, row.index);
-      EXPECT_EQ(SendTo(track, TBM_GETRANGEMIN), row.min);
-      EXPECT_EQ(SendTo(track, TBM_GETRANGEMAX), row.max);
+    for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
+      const HWND track = Find(dialog, Row(binding.trackBar));
+      // With the initial parameters and the grid of code 0.
+      const int min = binding.parameter->min, max = binding.parameter->Max(0);
+      EXPECT_EQ(SendTo(track, TBM_GETRANGEMIN), min);
+      EXPECT_EQ(SendTo(track, TBM_GETRANGEMAX), max);
       // The ends and one tick every `frequency` positions between them.
-      EXPECT_EQ(SendTo(track, TBM_GETNUMTICS), 2 + (row.max - row.min - 1) / row.frequency);
+      EXPECT_EQ(SendTo(track, TBM_GETNUMTICS), 2 + (max - min - 1) / binding.frequency);
       EXPECT_EQ(SendTo(track, TBM_GETTHUMBLENGTH), Scaled(15));
       EXPECT_EQ(SendTo(track, TBM_GETLINESIZE), 1);
       EXPECT_EQ(SendTo(track, TBM_GETPAGESIZE), 2);

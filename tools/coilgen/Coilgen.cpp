@@ -7,10 +7,10 @@
 
 #include "coil/CoilGenerator.h"
 #include "tools/coilgen/AtomicFile.h"
-#include "tools/coilgen/GridWriter.h"
+#include "coil/GridFile.h"
 #include "tools/coilgen/ObjWriter.h"
 #include "tools/coilgen/Options.h"
-#include "tools/coilgen/OverlapCheck.h"
+#include "coil/OverlapCheck.h"
 #include "tools/coilgen/PngWriter.h"
 #include "tools/coilgen/Preview.h"
 #include "tools/coilgen/SculptMap.h"

@@ -5,16 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
 namespace coil {
 namespace {
 
-constexpr std::int32_t kSizeCodes = 7;
 constexpr std::size_t kHelpWidth = 80;
-constexpr std::array<std::string_view, 7> kShapeNames = {
-    "circle", "triangle", "square", "pentagon", "hexagon", "heptagon", "octagon"};
 
 enum class TKind {
   Size,
@@ -34,47 +32,37 @@ struct TOption {
   std::string_view name;
   TKind kind;
   std::string_view valueName;  // empty for an option without a value
-  std::string_view help;
+  std::string_view help;       // for a coil parameter, its meaning is said by its own table
   std::int32_t TCoilSettings::*number = nullptr;  // Number, HalfTurns
-  std::int32_t min = 0;                           // Number
-  std::int32_t max = 0;
-  bool TCoilSettings::*flag = nullptr;           // Flag
-  std::string TCoilgenOptions::*path = nullptr;  // Path
+  bool TCoilSettings::*flag = nullptr;            // Flag
+  std::string TCoilgenOptions::*path = nullptr;   // Path
 };
 
 constexpr TOption kOptions[] = {
     {"--size", TKind::Size, "SIZE", "grid in cells, around the tube x along it"},
-    {"--half-turns", TKind::HalfTurns, "N", "half turns of the helix", &TCoilSettings::TotalCoils},
-    {"--width-top", TKind::Number, "N", "full width of the tube at the top end (row 0)",
-     &TCoilSettings::WidthTop, 0, 127},
-    {"--width-bottom", TKind::Number, "N", "full width of the tube at the bottom end (last row)",
-     &TCoilSettings::WidthBottom, 0, 127},
-    {"--z-top", TKind::Number, "N",
-     "height of the centre line at the top end, z = (N - 127) / 127; kept within width..255 - "
-     "width",
-     &TCoilSettings::ZPosTop, 0, 255},
-    {"--z-bottom", TKind::Number, "N", "height of the centre line at the bottom end, the same way",
-     &TCoilSettings::ZPosBottom, 0, 255},
-    {"--diameter-top", TKind::Number, "N", "full diameter of the helix at the top end",
-     &TCoilSettings::DiameterTop, 1, 255},
-    {"--diameter-bottom", TKind::Number, "N", "full diameter of the helix at the bottom end",
-     &TCoilSettings::DiameterBottom, 1, 255},
+    {"--half-turns", TKind::HalfTurns, "N", "", &TCoilSettings::TotalCoils},
+    {"--width-top", TKind::Number, "N", "", &TCoilSettings::WidthTop},
+    {"--width-bottom", TKind::Number, "N", "", &TCoilSettings::WidthBottom},
+    {"--z-top", TKind::Number, "N", "", &TCoilSettings::ZPosTop},
+    {"--z-bottom", TKind::Number, "N", "", &TCoilSettings::ZPosBottom},
+    {"--diameter-top", TKind::Number, "N", "", &TCoilSettings::DiameterTop},
+    {"--diameter-bottom", TKind::Number, "N", "", &TCoilSettings::DiameterBottom},
     {"--anticlockwise", TKind::Anticlockwise, "", "wind the coil anticlockwise"},
     {"--shape", TKind::Shape, "SHAPE", "cross-section of the tube"},
     {"--rotated", TKind::Flag, "", "turn the polygon back by half a side (no effect on a circle)",
-     nullptr, 0, 0, &TCoilSettings::ShapeRotated},
+     nullptr, &TCoilSettings::ShapeRotated},
     {"--crystallized", TKind::Flag, "",
-     "facet the polygon: its side points gather on the corners (no effect on a circle)", nullptr, 0,
-     0, &TCoilSettings::ShapeCrystallized},
+     "facet the polygon: its side points gather on the corners (no effect on a circle)", nullptr,
+     &TCoilSettings::ShapeCrystallized},
     {"--png", TKind::Path, "FILE",
      "write the sculpt map: 8-bit RGB, one pixel per control point, channel = round(127 c + 127)",
-     nullptr, 0, 0, nullptr, &TCoilgenOptions::pngPath},
+     nullptr, nullptr, &TCoilgenOptions::pngPath},
     {"--obj", TKind::Path, "FILE", "write the surface as a Wavefront OBJ of quads, wound outwards",
-     nullptr, 0, 0, nullptr, &TCoilgenOptions::objPath},
+     nullptr, nullptr, &TCoilgenOptions::objPath},
     {"--grid", TKind::Path, "FILE",
-     "write the control points as little-endian float32 x, y, z; u outer, v inner", nullptr, 0, 0,
+     "write the control points as little-endian float32 x, y, z; u outer, v inner", nullptr,
      nullptr, &TCoilgenOptions::gridPath},
-    {"--preview", TKind::Path, "FILE", "write a shaded picture of the coil as a PNG", nullptr, 0, 0,
+    {"--preview", TKind::Path, "FILE", "write a shaded picture of the coil as a PNG", nullptr,
      nullptr, &TCoilgenOptions::previewPath},
     {"--preview-size", TKind::PreviewSize, "WxH", "size of the preview in pixels"},
     {"--check", TKind::Check, "",
@@ -100,7 +88,7 @@ std::string Quoted(std::string_view text) {
 
 std::string SizeList() {
   std::string list;
-  for (std::int32_t code = 0; code < kSizeCodes; ++code) {
+  for (std::int32_t code = 0; code < kSizeCodeCount; ++code) {
     list += (code ? ", " : "") + SizeLabel(code);
   }
   return list;
@@ -108,21 +96,18 @@ std::string SizeList() {
 
 std::string ShapeList() {
   std::string list;
-  for (std::string_view name : kShapeNames) list += (list.empty() ? "" : ", ") + std::string(name);
-  return list;
-}
-
-std::string HalfTurnsRanges() {
-  std::string list;
-  for (std::int32_t code = 0; code < kSizeCodes; ++code) {
-    list += (code ? ", " : "") + std::to_string(MaxHalfTurns(GridSizeForCode(code).RowCount)) +
-            " for " + SizeLabel(code);
+  for (std::size_t shape = 0; shape < kShapeNames.size(); ++shape) {
+    list += (shape ? ", " : "") + ShapeName(static_cast<std::int32_t>(shape));
   }
   return list;
 }
 
-std::int32_t HalfTurnsLimit(std::int32_t sizeCode) {
-  return MaxHalfTurns(GridSizeForCode(sizeCode).RowCount);
+std::string HalfTurnsRanges(const TCoilParameter& halfTurns) {
+  std::string list;
+  for (std::int32_t code = 0; code < kSizeCodeCount; ++code) {
+    list += (code ? ", " : "") + std::to_string(halfTurns.Max(code)) + " for " + SizeLabel(code);
+  }
+  return list;
 }
 
 std::optional<std::int32_t> ParseWhole(std::string_view text) {
@@ -186,7 +171,7 @@ std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
                                  TCoilgenOptions& options, TPending& pending) {
   switch (option.kind) {
     case TKind::Size:
-      for (std::int32_t code = 0; code < kSizeCodes; ++code) {
+      for (std::int32_t code = 0; code < kSizeCodeCount; ++code) {
         if (value == SizeLabel(code)) {
           options.sizeCode = code;
           return std::nullopt;
@@ -195,16 +180,17 @@ std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
       return TUsageError{"--size: " + Quoted(value) + " is not one of " + SizeList()};
     case TKind::HalfTurns: pending.halfTurns = std::string(value); return std::nullopt;
     case TKind::Number: {
-      auto number = ReadNumber(option.name, value, option.min, option.max);
+      const TCoilParameter& parameter = CoilParameter(option.number);
+      auto number = ReadNumber(option.name, value, parameter.min, parameter.max);
       if (auto* error = std::get_if<TUsageError>(&number)) return *error;
       options.settings.*option.number = std::get<std::int32_t>(number);
       return std::nullopt;
     }
     case TKind::Anticlockwise: options.settings.Clockwize = -1; return std::nullopt;
     case TKind::Shape:
-      for (std::size_t shape = 0; shape < kShapeNames.size(); ++shape) {
-        if (value == kShapeNames[shape]) {
-          options.settings.Shape = static_cast<std::int32_t>(shape);
+      for (std::int32_t shape = 0; shape < static_cast<std::int32_t>(kShapeNames.size()); ++shape) {
+        if (value == ShapeName(shape)) {
+          options.settings.Shape = shape;
           return std::nullopt;
         }
       }
@@ -224,9 +210,10 @@ std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
 
 // The rules that involve more than one option.
 std::optional<TUsageError> Finish(TCoilgenOptions& options, const TPending& pending) {
-  const std::int32_t limit = HalfTurnsLimit(options.sizeCode);
+  const TCoilParameter& halfTurns = CoilParameter(&TCoilSettings::TotalCoils);
+  const std::int32_t limit = halfTurns.Max(options.sizeCode);
   if (pending.halfTurns) {
-    auto number = ReadNumber("--half-turns", *pending.halfTurns, 1, limit,
+    auto number = ReadNumber("--half-turns", *pending.halfTurns, halfTurns.min, limit,
                              " for size " + SizeLabel(options.sizeCode));
     if (auto* error = std::get_if<TUsageError>(&number)) return *error;
     options.settings.TotalCoils = std::get<std::int32_t>(number);
@@ -262,12 +249,16 @@ std::string DefaultAndRange(const TOption& option) {
   switch (option.kind) {
     case TKind::Size:
       return "one of " + SizeList() + "; default " + SizeLabel(defaultOptions.sizeCode);
-    case TKind::HalfTurns:
-      return "1..the size's limit: " + HalfTurnsRanges() + "; default " +
-             std::to_string(defaults.TotalCoils) + ", or the size's limit if lower";
-    case TKind::Number:
-      return std::to_string(option.min) + ".." + std::to_string(option.max) + ", default " +
-             std::to_string(defaults.*option.number);
+    case TKind::HalfTurns: {
+      const TCoilParameter& parameter = CoilParameter(option.number);
+      return std::to_string(parameter.min) + "..the size's limit: " + HalfTurnsRanges(parameter) +
+             "; default " + std::to_string(parameter.Default()) + ", or the size's limit if lower";
+    }
+    case TKind::Number: {
+      const TCoilParameter& parameter = CoilParameter(option.number);
+      return std::to_string(parameter.min) + ".." + std::to_string(parameter.max) + ", default " +
+             std::to_string(parameter.Default());
+    }
     case TKind::Anticlockwise: return "default clockwise";
     case TKind::Shape:
       return "one of " + ShapeList() + "; default " + std::string(ShapeName(defaults.Shape));
@@ -337,14 +328,11 @@ bool TCoilgenOptions::Given(std::string_view name) const {
   return std::find(given.begin(), given.end(), name) != given.end();
 }
 
-std::string SizeLabel(std::int32_t sizeCode) {
-  const TGridSize grid = GridSizeForCode(sizeCode);
-  return std::to_string(grid.ProfilePoints - 1) + "x" + std::to_string(grid.RowCount - 1);
-}
-
-std::string_view ShapeName(std::int32_t shape) {
-  return shape >= 0 && shape < static_cast<std::int32_t>(kShapeNames.size()) ? kShapeNames[shape]
-                                                                             : kShapeNames[0];
+std::string ShapeName(std::int32_t shape) {
+  std::string name(
+      kShapeNames[shape >= 0 && shape < static_cast<std::int32_t>(kShapeNames.size()) ? shape : 0]);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
 }
 
 TParseResult ParseOptions(const std::vector<std::string_view>& args) {
@@ -393,7 +381,7 @@ std::string HelpText() {
     text += "  ";
     text += option.name;
     if (!option.valueName.empty()) (text += " ") += option.valueName;
-    std::string paragraph(option.help);
+    std::string paragraph(option.number ? CoilParameter(option.number).meaning : option.help);
     const std::string defaults = DefaultAndRange(option);
     if (!defaults.empty()) (paragraph += "; ") += defaults;
     text += "\n";

@@ -1,5 +1,6 @@
 // The command line of coilgen: one option per coil parameter, the outputs, and the rules that
-// turn the words into TCoilSettings and a size code (names, ranges, defaults, the help text).
+// turn the words into TCoilSettings and a size code. The ranges, defaults and meanings of the
+// parameters are the coil's own.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "coil/CoilParameters.h"
 #include "coil/CoilSettings.h"
 
 namespace coil {
@@ -49,11 +51,8 @@ std::string HelpText();
 /// every value spelled out and each flag that is on.
 std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode);
 
-/// The size list's label of a size code, e.g. "32x32": cells around, x, cells along.
-std::string SizeLabel(std::int32_t sizeCode);
-
 /// The option's name of a shape code, e.g. "circle"; "circle" for codes outside 0..6.
-std::string_view ShapeName(std::int32_t shape);
+std::string ShapeName(std::int32_t shape);
 
 /// The preview's limits on each side, in pixels.
 inline constexpr std::int32_t kMinPreviewSide = 16;

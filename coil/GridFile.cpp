@@ -1,6 +1,6 @@
 // FormatGrid. The bytes are put together from each float's bit pattern so that the file is
 // little-endian whatever the machine.
-#include "tools/coilgen/GridWriter.h"
+#include "coil/GridFile.h"
 
 #include <bit>
 #include <cstdint>

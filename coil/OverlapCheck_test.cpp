@@ -1,4 +1,4 @@
-#include "tools/coilgen/OverlapCheck.h"
+#include "coil/OverlapCheck.h"
 
 #include <gtest/gtest.h>
 

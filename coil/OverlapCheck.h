@@ -1,4 +1,4 @@
-// FindTurnOverlaps: where the coil's tube runs into itself, which no dialog shows.
+// FindTurnOverlaps: where the coil's tube runs into itself.
 #pragma once
 
 #include <cstdint>

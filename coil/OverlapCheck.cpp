@@ -15,15 +15,16 @@
 //   the rings on either side of it. That is when the outline's reach towards the axis is larger
 //   than the helix radius.
 //
-// The rings are taken from the parameters as the generator interpolates them (linear from the top
-// end to the bottom end), which describes the tube between the rows as well.
-#include "tools/coilgen/OverlapCheck.h"
+// The rings are the generator's own body rows; between two rows the tube's centre, height and
+// width change linearly, as they do from row to row, so the check samples between the rows too.
+#include "coil/OverlapCheck.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
+#include "coil/CoilGenerator.h"
 #include "coil/Profile.h"
 
 namespace coil {
@@ -34,7 +35,9 @@ constexpr int kSamplesPerRow = 4;
 struct TTube {
   TProfile profile;
   std::int32_t points;
-  double Rt, Rb, Wt, Wb, Zt, Zb, d;
+  TRowFrames frames;
+  std::int32_t N;  // body intervals: the body rows are frames 2 .. N + 2
+  double d;
 };
 
 // A ring in its half plane: s from the axis outwards, z up.
@@ -44,9 +47,14 @@ struct TRing {
   double w;  // tube radius
 };
 
+// The ring at t = 0..1 of the body, between the rows it lies between.
 TRing RingAt(const TTube& tube, double t) {
-  return {(1 - t) * tube.Rt + t * tube.Rb, (1 - t) * tube.Zt + t * tube.Zb,
-          (1 - t) * tube.Wt + t * tube.Wb};
+  const double j = t * tube.N;
+  const std::int32_t before = std::min(static_cast<std::int32_t>(j), tube.N - 1);
+  const double f = j - before;
+  const TRowFrame& a = tube.frames[2 + before];
+  const TRowFrame& b = tube.frames[3 + before];
+  return {(1 - f) * a.rho + f * b.rho, (1 - f) * a.h + f * b.h, (1 - f) * a.w + f * b.w};
 }
 
 // How far the ring's outline reaches from its centre in direction (ns, nz) of the half plane.
@@ -117,12 +125,8 @@ std::vector<TTurnOverlap> FindTurnOverlaps(const TCoilSettings& settings, std::i
   BuildProfile(tube.profile, grid.ProfilePoints, settings.Shape, settings.ShapeRotated,
                settings.ShapeCrystallized);
   tube.points = grid.ProfilePoints;
-  tube.Rt = settings.DiameterTop / 2.0 / 127.0;
-  tube.Rb = settings.DiameterBottom / 2.0 / 127.0;
-  tube.Wt = settings.WidthTop / 2.0 / 127.0;
-  tube.Wb = settings.WidthBottom / 2.0 / 127.0;
-  tube.Zt = (settings.ZPosTop - 127) / 127.0;
-  tube.Zb = (settings.ZPosBottom - 127) / 127.0;
+  RowFrames(settings, sizeCode, tube.frames);
+  tube.N = N;
   tube.d = settings.Clockwize;
 
   // A multiple of T samples, so that a turn later (2 / T of the coil) is a sample too.

@@ -1,5 +1,5 @@
-// FormatGrid: the used block of a record's control points as raw bytes, for scripts and for
-// comparing builds.
+// FormatGrid: the grid file, the used block of a record's control points as raw bytes, for scripts,
+// for hosts and for comparing builds.
 #pragma once
 
 #include <string>

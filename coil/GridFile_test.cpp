@@ -1,4 +1,4 @@
-#include "tools/coilgen/GridWriter.h"
+#include "coil/GridFile.h"
 
 #include <gtest/gtest.h>
 

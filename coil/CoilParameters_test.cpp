@@ -1,0 +1,51 @@
+#include "coil/CoilParameters.h"
+
+#include <gtest/gtest.h>
+
+namespace coil {
+namespace {
+
+// The ranges that the dialog allows, and the defaults, as the parameter table of the coil gives
+// them.
+TEST(CoilParameters, RangesAndDefaults) {
+  const struct {
+    std::int32_t TCoilSettings::*member;
+    std::int32_t min, max, defaultValue;
+  } expected[] = {
+      {&TCoilSettings::TotalCoils, 1, 18, 4},       {&TCoilSettings::WidthTop, 0, 127, 20},
+      {&TCoilSettings::WidthBottom, 0, 127, 20},    {&TCoilSettings::ZPosTop, 0, 255, 0},
+      {&TCoilSettings::ZPosBottom, 0, 255, 255},    {&TCoilSettings::DiameterTop, 1, 255, 214},
+      {&TCoilSettings::DiameterBottom, 1, 255, 214}};
+  ASSERT_EQ(kCoilParameters.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const TCoilParameter& p = kCoilParameters[i];
+    SCOPED_TRACE(std::string(p.name));
+    EXPECT_EQ(p.member, expected[i].member);
+    EXPECT_EQ(&CoilParameter(p.member), &p);
+    EXPECT_EQ(p.min, expected[i].min);
+    EXPECT_EQ(p.Max(0), expected[i].max);
+    EXPECT_EQ(p.Default(), expected[i].defaultValue);
+    EXPECT_FALSE(p.unit.empty());
+    EXPECT_FALSE(p.meaning.empty());
+  }
+  EXPECT_THROW(CoilParameter(&TCoilSettings::Clockwize), std::invalid_argument);
+}
+
+TEST(CoilParameters, OnlyTheHalfTurnsDependOnTheGrid) {
+  for (std::int32_t code = -1; code <= kSizeCodeCount; ++code) {
+    EXPECT_EQ(CoilParameter(&TCoilSettings::TotalCoils).Max(code),
+              MaxHalfTurns(GridSizeForCode(code).RowCount));
+    EXPECT_EQ(CoilParameter(&TCoilSettings::WidthTop).Max(code), 127);
+  }
+  EXPECT_EQ(CoilParameter(&TCoilSettings::TotalCoils).Max(6), 168);
+}
+
+TEST(CoilParameters, SizeLabelsAreCellsAroundByCellsAlong) {
+  const char* labels[] = {"32x32", "64x16", "128x8", "256x4", "16x64", "8x128", "4x256"};
+  for (std::int32_t code = 0; code < kSizeCodeCount; ++code)
+    EXPECT_EQ(SizeLabel(code), labels[code]);
+  EXPECT_EQ(SizeLabel(-1), "32x32");  // an unknown code has the grid of code 0
+}
+
+}  // namespace
+}  // namespace coil

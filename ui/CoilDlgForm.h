@@ -1,0 +1,59 @@
+// The coil dialog's form as designed: every control with its parent, place, caption and tab
+// order, and for each track bar the parameter it edits and the label that shows its value. The
+// dialog is built from these tables and works its track bars through them; the Windows tests take
+// the windows they expect from them.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <variant>
+
+#include "coil/CoilParameters.h"
+#include "ui/uCoilDlg.h"
+
+namespace coil {
+
+/// The field of TCoilDlg that holds a control; its type gives the kind of control.
+using TCoilDlgField =
+    std::variant<TLabel * TCoilDlg::*, TBitBtn * TCoilDlg::*, TRadioButton * TCoilDlg::*,
+                 TTrackBar * TCoilDlg::*, TGroupBox * TCoilDlg::*, TComboBox * TCoilDlg::*,
+                 TCheckBox * TCoilDlg::*>;
+
+/// One control of the form. Positions and sizes are pixels at 96 dpi in the parent's client area.
+struct TCoilDlgControl {
+  TCoilDlgField field;
+  std::u16string_view name;
+  std::u16string_view parent;  // the group box it is in; empty for the form
+  int left, top, width, height;
+  std::u16string_view caption;
+  int tabOrder;  // within the parent; -1 for a label, which takes no focus
+};
+
+/// The form's name, its caption and its client size.
+inline constexpr std::u16string_view kCoilDlgName = u"CoilDlg";
+inline constexpr std::u16string_view kCoilDlgCaption = u"Coil Plug-in";
+inline constexpr int kCoilDlgClientWidth = 340;
+inline constexpr int kCoilDlgClientHeight = 359;
+
+/// The controls in the form's creation order.
+extern const std::array<TCoilDlgControl, 25> kCoilDlgControls;
+
+/// A track bar, its change handler, the parameter it edits and the label beside it, which reads
+/// `prefix` and the position: in halves ("total coils: 2.0") or in decimal ("top: 20").
+struct TCoilDlgTrackBar {
+  TTrackBar* TCoilDlg::*trackBar;
+  void (TCoilDlg::*change)(TObject* Sender);
+  const TCoilParameter* parameter;
+  TLabel* TCoilDlg::*label;
+  std::u16string_view prefix;
+  bool halves;
+  int frequency;  // positions between tick marks
+};
+
+/// TrackBar1 to TrackBar7, in the order in which Execute sets and reads them.
+extern const std::array<TCoilDlgTrackBar, 7> kCoilDlgTrackBars;
+
+/// TrackBar1's Max as designed; Execute replaces it with the size's limit before the dialog shows.
+inline constexpr int kHalfTurnsDesignMax = 9;
+
+}  // namespace coil
