@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "testing/SettingsFixture.h"
@@ -223,6 +224,38 @@ TEST_F(CoilGenerator, SingleBodyRowOfThe257By5Grid) {
   EXPECT_EQ(P(0, 4)[1], 0.0f);
   EXPECT_EQ(P(0, 4)[2], F(235 - 127 - 20));
   EXPECT_EQ(P(64, 3)[0], F(60));
+}
+
+// The body row halfway along a coil whose every factor differs between its ends: its frame and
+// its points, from the formulas, so that a change of the sweep says what moved.
+TEST_F(CoilGenerator, TheMiddleBodyRowSitsWhereTheFormulasPutIt) {
+  CoilSettings.TotalCoils = 6;
+  CoilSettings.WidthTop = 20;
+  CoilSettings.WidthBottom = 60;
+  CoilSettings.ZPosTop = 40;
+  CoilSettings.ZPosBottom = 190;
+  CoilSettings.DiameterTop = 100;
+  CoilSettings.DiameterBottom = 200;
+  for (std::int32_t d : {1, -1}) {
+    CoilSettings.Clockwize = d;
+    GenerateCoil(*cs_);
+    TRowFrames frames;
+    RowFrames(CoilSettings, 0, frames);
+    // 33 rows: body rows 2..30, N = 28 intervals; row 16 is j = 14, half way.
+    const TRowFrame& middle = frames[16];
+    EXPECT_DOUBLE_EQ(middle.theta, d * std::numbers::pi * 6 * 14 / 28);  // 3 pi
+    EXPECT_DOUBLE_EQ(middle.rho, 75 / 127.0);                            // the mean of 50 and 100
+    EXPECT_DOUBLE_EQ(middle.w, 20 / 127.0);                              // of 10 and 30
+    EXPECT_DOUBLE_EQ(middle.h, -12 / 127.0);                             // of -87 and 63
+    // Point 0 tops the ring; point 8 is its side along the a axis, which cos 3 pi = -1 turns
+    // towards the axis for d = 1 and outwards for d = -1.
+    EXPECT_NEAR(P(0, 16)[0], -d * 75 / 127.0, 1e-6) << d;
+    EXPECT_NEAR(P(0, 16)[1], 0.0, 1e-6) << d;
+    EXPECT_NEAR(P(0, 16)[2], 8 / 127.0, 1e-6) << d;
+    EXPECT_NEAR(P(8, 16)[0], (-d * 75 - 20) / 127.0, 1e-6) << d;
+    EXPECT_NEAR(P(8, 16)[1], 0.0, 1e-6) << d;
+    EXPECT_NEAR(P(8, 16)[2], -12 / 127.0, 1e-6) << d;
+  }
 }
 
 // One fingerprint of every float that every size, shape, flag and direction produces. It is the

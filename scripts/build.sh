@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything: the native core, tests, benchmark and tools in build/native, and the 32-bit
-# Windows target (Coil.plg and its tests) in build/win32. Installs what a fresh Debian machine
-# lacks first (as root).
+# Builds everything: the native core, tests, benchmark and tools in build/native, the 32-bit
+# Windows target (Coil.plg and its tests) in build/win32, and the portable core with its tests for
+# 64-bit Arm in build/aarch64. Installs what a fresh Debian machine lacks first (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +9,10 @@ scripts/install-deps.sh
 
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/native
+
+cmake -S . -B build/aarch64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux.cmake
+cmake --build build/aarch64
 
 scripts/wine-prefix.sh
 cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev libpng-dev  # native build
   g++-mingw-w64-i686 wine wine32:i386 fonts-wine                           # Windows target
   xvfb x11-apps x11-utils imagemagick                                      # dialog display, pictures
+  g++-aarch64-linux-gnu qemu-user                                          # the core on Arm
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

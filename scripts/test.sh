@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs every test of both targets that scripts/build.sh built: the native suite, then the
-# Windows suite under Wine.
+# Runs every test of the targets that scripts/build.sh built: the native suite, the portable core
+# on Arm under qemu-user, then the Windows suite under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+ctest --test-dir build/aarch64 --output-on-failure -j "$(nproc)"
 
 # One persistent wine server for the whole Windows run: without it every test binary pays
 # seconds of Wine start-up.
