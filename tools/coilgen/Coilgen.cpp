@@ -6,14 +6,14 @@
 #include <string>
 
 #include "coil/CoilGenerator.h"
-#include "tools/coilgen/AtomicFile.h"
 #include "coil/GridFile.h"
+#include "coil/OverlapCheck.h"
+#include "render/CoilPicture.h"
+#include "render/SculptMap.h"
+#include "tools/coilgen/AtomicFile.h"
 #include "tools/coilgen/ObjWriter.h"
 #include "tools/coilgen/Options.h"
-#include "coil/OverlapCheck.h"
 #include "tools/coilgen/PngWriter.h"
-#include "tools/coilgen/Preview.h"
-#include "tools/coilgen/SculptMap.h"
 #include "tools/coilgen/Version.h"
 
 namespace coil {
@@ -52,8 +52,8 @@ std::string EncodeOutputs(const TCoilgenOptions& options, const TSPCtrlState& re
   }
   if (!options.gridPath.empty()) files.push_back({options.gridPath, FormatGrid(record, grid)});
   if (!options.previewPath.empty()) {
-    std::string png =
-        EncodePng(RenderPreview(record, grid, options.previewWidth, options.previewHeight));
+    std::string png = EncodePng(
+        RenderCoilPicture(record.CP, grid, TView{}, options.previewWidth, options.previewHeight));
     if (png.empty()) return "cannot encode the PNG for '" + options.previewPath + "'";
     files.push_back({options.previewPath, std::move(png)});
   }

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "tools/coilgen/GridMesh.h"
+#include "render/GridMesh.h"
 
 namespace coil {
 namespace {

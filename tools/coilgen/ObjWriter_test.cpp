@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
-#include "tools/coilgen/GridMesh.h"
+#include "render/GridMesh.h"
 #include "tools/coilgen/TestFiles.h"
 
 namespace coil {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/coilgen/Image.h"
+#include "render/Image.h"
 
 namespace coil {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/coilgen/Image.h"
+#include "render/Image.h"
 
 namespace coil {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "coil/CoilGenerator.h"
+#include "render/CoilPicture.h"
+#include "render/SculptMap.h"
 #include "tools/coilgen/AtomicFile.h"
 #include "tools/coilgen/ObjWriter.h"
 #include "tools/coilgen/PngWriter.h"
-#include "tools/coilgen/Preview.h"
-#include "tools/coilgen/SculptMap.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ void BM_Preview(benchmark::State& state) {
   settings.TotalCoils = std::min(4, MaxHalfTurns(GridSizeForCode(size).RowCount));
   GenerateCoil(*record, settings, size);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RenderPreview(*record, GridSizeForCode(size), 640, 480));
+    benchmark::DoNotOptimize(
+        RenderCoilPicture(record->CP, GridSizeForCode(size), TView{}, 640, 480));
   }
 }
 BENCHMARK(BM_Preview)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
@@ -78,7 +79,8 @@ void BM_PreviewPng(benchmark::State& state) {
   TCoilSettings settings;
   GenerateCoil(*record, settings, 0);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(EncodePng(RenderPreview(*record, GridSizeForCode(0), 640, 480)));
+    benchmark::DoNotOptimize(
+        EncodePng(RenderCoilPicture(record->CP, GridSizeForCode(0), TView{}, 640, 480)));
   }
 }
 BENCHMARK(BM_PreviewPng)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/coilgen/Image.h"
+#include "render/Image.h"
 
 namespace coil {
 

@@ -1,4 +1,4 @@
-#include "tools/coilgen/SculptMap.h"
+#include "render/SculptMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // TRaster's storage and the box filter that turns a supersampled picture into the final one.
-#include "tools/coilgen/Raster.h"
+#include "render/Raster.h"
 
 namespace coil {
 

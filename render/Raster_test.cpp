@@ -1,4 +1,4 @@
-#include "tools/coilgen/Raster.h"
+#include "render/Raster.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // and together they leave it as it was. The caps follow: at the top end the rows grow from the
 // centre point outwards, at the bottom end they shrink towards it, and both orders give normals
 // that point away from the tube's body.
-#include "tools/coilgen/GridMesh.h"
+#include "render/GridMesh.h"
 
 namespace coil {
 

@@ -1,6 +1,6 @@
-// RenderPreview: the camera that frames the coil, the normals that keep a polygon's edges sharp
-// and a circle round, the colours and lights, and the supersampling.
-#include "tools/coilgen/Preview.h"
+// RenderCoilPicture: the camera that frames the coil, the normals that keep a polygon's edges
+// sharp and a circle round, the colours and lights, and the supersampling.
+#include "render/CoilPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
-#include "tools/coilgen/GridMesh.h"
-#include "tools/coilgen/Raster.h"
+#include "render/GridMesh.h"
+#include "render/Raster.h"
 
 namespace coil {
 namespace {
@@ -41,10 +41,7 @@ TVec Normalized(TVec a) {
 // a polygon's corners and the rim of a cap, but not the facets of a circle of 16 or more sides.
 const double kCreaseCos = std::cos(40.0 * std::numbers::pi / 180.0);
 
-// The view: from above (elevation) and from the side of the +x, +y quarter (azimuth), far enough
-// for a gentle perspective.
-constexpr double kAzimuthDeg = 55.0;
-constexpr double kElevationDeg = 26.0;
+// The eye is this many times the coil's radius away from its middle: a gentle perspective.
 constexpr double kDistanceInRadii = 4.0;
 constexpr double kMargin = 0.07;  // of the picture's size, on each side
 
@@ -63,11 +60,11 @@ struct TCamera {
 
 class TSurface {
  public:
-  TSurface(const TSPCtrlState& CS, const TGridSize& grid) : grid_(grid) {
+  TSurface(const TControlPoints& CP, const TGridSize& grid) : grid_(grid) {
     points_.resize(static_cast<std::size_t>(grid.ProfilePoints) * grid.RowCount);
     for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
       for (std::int32_t v = 0; v < grid.RowCount; ++v) {
-        const float* p = CS.CP[u][v];
+        const float* p = CP[u][v];
         points_[Index(u, v)] = {p[0], p[1], p[2]};
       }
     }
@@ -118,9 +115,10 @@ class TSurface {
   std::vector<TVec> cellNormals_;
 };
 
-// A camera looking at the middle of the points from the three-quarter view, scaled so that their
+// A camera looking at the middle of the points from the view, scaled so that at zoom 1 their
 // picture fills the frame but for the margin.
-TCamera FrameCamera(const std::vector<TVec>& points, std::int32_t width, std::int32_t height) {
+TCamera FrameCamera(const std::vector<TVec>& points, const TView& view, std::int32_t width,
+                    std::int32_t height) {
   TVec low = points.front(), high = points.front();
   for (const TVec& p : points) {
     low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
@@ -131,8 +129,8 @@ TCamera FrameCamera(const std::vector<TVec>& points, std::int32_t width, std::in
   for (const TVec& p : points) radius = std::max(radius, std::sqrt(Dot(p - centre, p - centre)));
   if (radius == 0) radius = 1;
 
-  const double azimuth = kAzimuthDeg * std::numbers::pi / 180;
-  const double elevation = kElevationDeg * std::numbers::pi / 180;
+  const double azimuth = view.yawDegrees * std::numbers::pi / 180;
+  const double elevation = view.pitchDegrees * std::numbers::pi / 180;
   const TVec towardsEye{std::cos(elevation) * std::cos(azimuth),
                         std::cos(elevation) * std::sin(azimuth), std::sin(elevation)};
   TCamera camera;
@@ -148,8 +146,8 @@ TCamera FrameCamera(const std::vector<TVec>& points, std::int32_t width, std::in
     minY = std::min(minY, q.y / q.z), maxY = std::max(maxY, q.y / q.z);
   }
   const double usableW = width * (1 - 2 * kMargin), usableH = height * (1 - 2 * kMargin);
-  camera.scale =
-      std::min(usableW / std::max(maxX - minX, 1e-9), usableH / std::max(maxY - minY, 1e-9));
+  camera.scale = view.zoom * std::min(usableW / std::max(maxX - minX, 1e-9),
+                                      usableH / std::max(maxY - minY, 1e-9));
   camera.offsetX = width / 2.0 - camera.scale * (minX + maxX) / 2;
   camera.offsetY = height / 2.0 + camera.scale * (minY + maxY) / 2;  // y grows downwards
   return camera;
@@ -196,12 +194,17 @@ std::array<float, 3> Background(double down) {
 
 }  // namespace
 
-TImage RenderPreview(const TSPCtrlState& CS, const TGridSize& grid, std::int32_t width,
-                     std::int32_t height) {
+TView Limited(const TView& view) {
+  return {view.yawDegrees, std::clamp(view.pitchDegrees, -kMaxPitchDegrees, kMaxPitchDegrees),
+          std::clamp(view.zoom, kMinZoom, kMaxZoom)};
+}
+
+TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
+                         std::int32_t width, std::int32_t height) {
   const std::int32_t sampleW = width * kSupersampling, sampleH = height * kSupersampling;
 
-  const TSurface surface(CS, grid);
-  const TCamera camera = FrameCamera(surface.Points(), sampleW, sampleH);
+  const TSurface surface(CP, grid);
+  const TCamera camera = FrameCamera(surface.Points(), Limited(view), sampleW, sampleH);
   TRaster raster(sampleW, sampleH, [&](std::int32_t y) { return Background((y + 0.5) / sampleH); });
 
   struct TTriangle {

@@ -1,4 +1,4 @@
-#include "tools/coilgen/GridMesh.h"
+#include "render/GridMesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/coilgen/Preview.h"
+#include "render/CoilPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ struct TRendered {
 TRendered Render(TCoilSettings settings, std::int32_t sizeCode, std::int32_t w, std::int32_t h) {
   auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, settings, sizeCode);
-  TRendered r{RenderPreview(*record, GridSizeForCode(sizeCode), w, h), w, -1, h, -1};
+  TRendered r{RenderCoilPicture(record->CP, GridSizeForCode(sizeCode), TView{}, w, h), w, -1, h,
+              -1};
   for (std::int32_t y = 0; y < h; ++y) {
     // The background is even along each row: its colour at the left edge, which the margin keeps.
     const std::uint8_t* background = r.image.Pixel(0, y);
@@ -40,7 +41,7 @@ TRendered Render(TCoilSettings settings, std::int32_t sizeCode, std::int32_t w, 
   return r;
 }
 
-TEST(RenderPreview, FitsTheCoilIntoThePictureWithAMargin) {
+TEST(RenderCoilPicture, FitsTheCoilIntoThePictureWithAMargin) {
   for (auto [w, h] : {std::pair{640, 480}, std::pair{200, 400}}) {
     const TRendered r = Render(TCoilSettings{}, 0, w, h);
     ASSERT_EQ(r.image.width, w);
@@ -56,7 +57,7 @@ TEST(RenderPreview, FitsTheCoilIntoThePictureWithAMargin) {
   }
 }
 
-TEST(RenderPreview, ShowsTheSideAndACapInTheirColoursForBothDirections) {
+TEST(RenderCoilPicture, ShowsTheSideAndACapInTheirColoursForBothDirections) {
   for (std::int32_t clockwize : {1, -1}) {
     TCoilSettings settings;
     settings.Clockwize = clockwize;
@@ -67,7 +68,7 @@ TEST(RenderPreview, ShowsTheSideAndACapInTheirColoursForBothDirections) {
   }
 }
 
-TEST(RenderPreview, DrawsEveryGridSize) {
+TEST(RenderCoilPicture, DrawsEveryGridSize) {
   for (std::int32_t code = 0; code <= 6; ++code) {
     const TRendered r = Render(TCoilSettings{}, code, 160, 120);
     EXPECT_GT(r.sidePixels + r.capPixels, 500) << code;

@@ -1,5 +1,5 @@
 // The sculpt map picture: the mapping from coordinates to channels and from grid to pixels.
-#include "tools/coilgen/SculptMap.h"
+#include "render/SculptMap.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "coil/CoilSettings.h"
+#include "render/Image.h"
 #include "sculpt/uSculptedPrim.h"
-#include "tools/coilgen/Image.h"
 
 namespace coil {
 

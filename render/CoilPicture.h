@@ -1,0 +1,36 @@
+// RenderCoilPicture: a shaded picture of the surface of a grid of control points, for a look at a
+// coil without the host: coilgen's --preview and the dialog's live preview.
+#pragma once
+
+#include <cstdint>
+
+#include "coil/CoilSettings.h"
+#include "render/Image.h"
+#include "sculpt/uSculptedPrim.h"
+
+namespace coil {
+
+/// Where the eye is: turned about the z axis from the +x axis towards +y (yaw) and raised above
+/// the horizon (pitch), in degrees, and how much nearer than the fitted size (zoom).
+struct TView {
+  double yawDegrees = 55.0;
+  double pitchDegrees = 26.0;
+  double zoom = 1.0;
+  bool operator==(const TView&) const = default;
+};
+
+/// The pitch and zoom that a view is drawn with: pitch within +-kMaxPitchDegrees, zoom within
+/// kMinZoom..kMaxZoom.
+inline constexpr double kMaxPitchDegrees = 85.0;
+inline constexpr double kMinZoom = 0.25;
+inline constexpr double kMaxZoom = 8.0;
+TView Limited(const TView& view);
+
+/// The surface of points 0 .. ProfilePoints - 1 of rows 0 .. RowCount - 1 of `CP`, seen from
+/// `view` (the default: a three-quarter view from above, z up), fitted into the picture with a
+/// margin at zoom 1, depth-buffered, lit from the upper left with both sides of the surface
+/// shaded, the caps in a colour of their own, antialiased. `width` and `height` are at least 1.
+TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
+                         std::int32_t width, std::int32_t height);
+
+}  // namespace coil
