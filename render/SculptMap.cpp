@@ -12,12 +12,12 @@ std::uint8_t ChannelFromCoordinate(float c) {
   return static_cast<std::uint8_t>(scaled);
 }
 
-TImage SculptMapImage(const TSPCtrlState& CS, const TGridSize& grid) {
+TImage SculptMapImage(const TControlPoints& CP, const TGridSize& grid) {
   TImage image(grid.ProfilePoints, grid.RowCount);
   for (std::int32_t v = 0; v < grid.RowCount; ++v) {
     for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
       std::uint8_t* pixel = image.Pixel(u, v);
-      for (int c = 0; c < 3; ++c) pixel[c] = ChannelFromCoordinate(CS.CP[u][v][c]);
+      for (int c = 0; c < 3; ++c) pixel[c] = ChannelFromCoordinate(CP[u][v][c]);
     }
   }
   return image;

@@ -14,6 +14,6 @@ namespace coil {
 std::uint8_t ChannelFromCoordinate(float c);
 
 /// ProfilePoints wide, RowCount high; pixel (u, v) holds CP[u][v] as red, green, blue.
-TImage SculptMapImage(const TSPCtrlState& CS, const TGridSize& grid);
+TImage SculptMapImage(const TControlPoints& CP, const TGridSize& grid);
 
 }  // namespace coil

@@ -45,7 +45,7 @@ TEST(SculptMapImage, HasAPixelPerControlPointAtItsUAndV) {
       record->CP[u][v][2] = (u == 4 && v == 2) ? 1.0f : -1.0f;
     }
   }
-  const TImage image = SculptMapImage(*record, grid);
+  const TImage image = SculptMapImage(record->CP, grid);
   ASSERT_EQ(image.width, 5);
   ASSERT_EQ(image.height, 3);
   ASSERT_EQ(image.rgb.size(), 5u * 3 * 3);

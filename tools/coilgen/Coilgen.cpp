@@ -43,7 +43,7 @@ std::string EncodeOutputs(const TCoilgenOptions& options, const TSPCtrlState& re
                           std::vector<TFileOutput>& files) {
   const TGridSize grid = GridSizeForCode(options.sizeCode);
   if (!options.pngPath.empty()) {
-    std::string png = EncodePng(SculptMapImage(record, grid));
+    std::string png = EncodePng(SculptMapImage(record.CP, grid));
     if (png.empty()) return "cannot encode the PNG for '" + options.pngPath + "'";
     files.push_back({options.pngPath, std::move(png)});
   }

@@ -47,7 +47,7 @@ void BM_AllCoilsToPngAndObj(benchmark::State& state) {
           GenerateCoil(*record, settings, size);
           const std::string name = dir + "/" + std::to_string(size) + "-" + std::to_string(shape) +
                                    "-" + std::to_string(flags);
-          std::vector<TFileOutput> files{{name + ".png", EncodePng(SculptMapImage(*record, grid))},
+          std::vector<TFileOutput> files{{name + ".png", EncodePng(SculptMapImage(record->CP, grid))},
                                          {name + ".obj", FormatObj(*record, grid, "bench")}};
           bytes += static_cast<std::int64_t>(files[0].bytes.size() + files[1].bytes.size());
           if (!WriteFilesAtomically(files).empty()) state.SkipWithError("write failed");
