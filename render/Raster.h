@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "render/Image.h"
@@ -32,10 +33,11 @@ class TRaster {
       : image_(width, height), nearness_(static_cast<std::size_t>(width) * height, 0.0f) {
     for (std::int32_t y = 0; y < height; ++y) {
       Store(0, y, background(y));
-      const std::uint8_t* first = image_.Pixel(0, y);
-      for (std::int32_t x = 1; x < width; ++x) {
-        std::uint8_t* p = image_.Pixel(x, y);
-        p[0] = first[0], p[1] = first[1], p[2] = first[2];
+      // Doubling copies: each pass copies all that is filled so far.
+      std::uint8_t* row = image_.Pixel(0, y);
+      const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+      for (std::size_t filled = 3; filled < rowBytes; filled *= 2) {
+        std::memcpy(row + filled, row, std::min(filled, rowBytes - filled));
       }
     }
   }
@@ -82,6 +84,11 @@ void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const
   const double slopeA = (b.y - c.y) * inv, slopeB = (c.y - a.y) * inv;
   // Attributes over depth and 1 / depth are linear on screen; their ratio is the attribute.
   const double na = 1 / a.depth, nb = 1 / b.depth, nc = 1 / c.depth;
+  std::array<double, kRasterAttributes> overA, overB, overC;
+  for (int i = 0; i < kRasterAttributes; ++i) {
+    overA[i] = na * a.attributes[i], overB[i] = nb * b.attributes[i],
+    overC[i] = nc * c.attributes[i];
+  }
   for (std::int32_t y = y0; y <= y1; ++y) {
     const double py = y + 0.5;
     // The span of the row where each weight is >= 0, found from the weights at its left end and
@@ -112,11 +119,10 @@ void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const
       float& stored = nearness_[static_cast<std::size_t>(y) * image_.width + x];
       if (nearness <= stored) continue;
       stored = static_cast<float>(nearness);
+      const double depth = 1 / nearness;
       TAttributes attributes;
       for (int i = 0; i < kRasterAttributes; ++i) {
-        attributes[i] = static_cast<float>(
-            (wa * na * a.attributes[i] + wb * nb * b.attributes[i] + wc * nc * c.attributes[i]) /
-            nearness);
+        attributes[i] = static_cast<float>((wa * overA[i] + wb * overB[i] + wc * overC[i]) * depth);
       }
       Store(x, y, shade(attributes));
     }
