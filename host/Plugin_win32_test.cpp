@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
+#include "host/PluginFixture_win32.h"
 #include "host/PluginLibrary_win32.h"
 #include "plugin/CoilError.h"
 #include "plugin/FloatingPointGuard.h"
@@ -17,52 +18,6 @@
 
 namespace coil {
 namespace {
-
-constexpr wchar_t kSettingsKey[] = L"Software\\MIRVELD\\TASSENDO";
-constexpr wchar_t kSettingsSubkey[] = L"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
-constexpr wchar_t kCaption[] = L"Coil Plug-in";
-
-std::vector<unsigned char> Bytes(const TSPCtrlState& record) {
-  const auto* p = reinterpret_cast<const unsigned char*>(&record);
-  return {p, p + sizeof record};
-}
-
-// Each test starts with no stored settings, a host window that is active, and a freshly loaded
-// module, so that the module's parameters start from their defaults.
-class PluginModule : public testing::Test {
- protected:
-  void SetUp() override {
-    RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
-    plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + L"Coil.plg");
-    std::memset(record_.get(), 0x5A, sizeof(TSPCtrlState));
-    record_->AR = 0;
-  }
-  void TearDown() override {
-    plugin_.reset();
-    RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
-  }
-
-  // One PluginExec with `actions` played on its dialog; `dialog` receives the dialog's window,
-  // null if none came up.
-  TExecOutcome Run(TWindowsUser::TActions actions, HWND* dialog = nullptr) {
-    TWindowsUser user(kCaption, std::move(actions));
-    TExecOutcome outcome = plugin_->Exec(this, *record_);
-    if (dialog) *dialog = user.Dialog();
-    return outcome;
-  }
-
-  // What the core's generator makes of `settings` on the record as it is now.
-  std::unique_ptr<TSPCtrlState> Expected(TCoilSettings settings, std::int32_t sizeCode) const {
-    auto expected = std::make_unique<TSPCtrlState>(*record_);
-    GenerateCoil(*expected, settings, sizeCode);
-    return expected;
-  }
-
-  TOwnerWindow host_{RECT{100, 100, 900, 700}};
-  const HWND owner_ = host_.Handle();
-  std::unique_ptr<TPluginLibrary> plugin_;
-  std::unique_ptr<TSPCtrlState> record_ = std::make_unique<TSPCtrlState>();
-};
 
 TEST_F(PluginModule, NameIsOneConstantPointerToCoil) {
   const wchar_t* first = plugin_->Name();

@@ -12,6 +12,7 @@
 #include "plugin/FloatingPointGuard.h"
 #include "registry/RegistryStore_win32.h"
 #include "sculpt/uSculptedPrim.h"
+#include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool RunDialog(coil::TSPCtrlState& record, bool& failed) noexcept {
   try {
     // PluginExec destroys the dialog itself, so it needs no owner component.
     coil::TCoilDlg dialog(nullptr, coil::Win32RegistryStore());
+    const coil::TCoilPreviewWindow preview(dialog);
     return dialog.Execute(record);
   } catch (const std::exception& e) {
     SetErrorText(e.what());

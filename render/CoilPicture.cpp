@@ -154,12 +154,14 @@ TCamera FrameCamera(const std::vector<TVec>& points, const TView& view, std::int
 }
 
 // Colours, in the 0..1 of the picture: the side of the tube shades from blue at the top end to
-// violet at the bottom end, so that the ends tell apart; the caps are amber.
-TVec BodyColour(double along) {
+// violet at the bottom end, so that the ends tell apart; the caps are amber. The shader gets the
+// place along the coil, 0 to 1, and a negative one for a cap.
+constexpr float kCap = -1;
+TVec Colour(double along) {
+  if (along < 0) return {1.0, 0.76, 0.28};
   const TVec top{0.22, 0.48, 0.86}, bottom{0.58, 0.36, 0.82};
   return (1 - along) * top + along * bottom;
 }
-const TVec kCapColour{1.0, 0.76, 0.28};
 
 // Lights in view space (x right, y up, z towards the eye): a key light from the upper left, a
 // fill from the right, and a weak one from the eye so that no face that is seen goes dark.
@@ -172,7 +174,7 @@ const TVec kHalfway = Normalized(kKeyLight + TVec{0, 0, 1});  // of the key ligh
 
 std::array<float, 3> Shade(const TAttributes& a) {
   const TVec n = Normalized({a[0], a[1], a[2]});
-  const TVec base{a[3], a[4], a[5]};
+  const TVec base = Colour(a[3]);
   const double key = std::max(0.0, Dot(n, kKeyLight));
   const double fill = std::max(0.0, Dot(n, kFillLight));
   // A highlight of exponent 32, by squaring.
@@ -220,30 +222,25 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
       for (int i = 0; i < 4; ++i) {
         const TVec view = camera.ToView(surface.At(corners[i]));
         const TVec n = surface.CornerNormal(u, v, corners[i]);
-        const TVec colour =
-            IsCapCell(v, grid)
-                ? kCapColour
-                : BodyColour(static_cast<double>(corners[i].v) / (grid.RowCount - 1));
+        const float along = IsCapCell(v, grid) ? kCap
+                                               : static_cast<float>(corners[i].v) /
+                                                     static_cast<float>(grid.RowCount - 1);
         // In view space, with z towards the eye.
         const TVec nv{Dot(n, camera.right), Dot(n, camera.up), -Dot(n, camera.forward)};
-        screen[i] = {camera.offsetX + camera.scale * view.x / view.z,
-                     camera.offsetY - camera.scale * view.y / view.z,
-                     view.z,
-                     {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z),
-                      static_cast<float>(colour.x), static_cast<float>(colour.y),
-                      static_cast<float>(colour.z)}};
+        screen[i] = {
+            camera.offsetX + camera.scale * view.x / view.z,
+            camera.offsetY - camera.scale * view.y / view.z,
+            view.z,
+            {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z), along}};
       }
       // The cells are wound counter-clockwise seen from outside; on screen, with y down, an
-      // outside face turns the other way. Seen from inside, its normals turn to the eye.
+      // outside face turns the other way. The surface is closed and the eye outside it, so what
+      // the eye sees first along any line of sight is an outside face: the inside ones are
+      // never drawn.
       for (const auto& corner : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
         TTriangle t{screen[corner[0]], screen[corner[1]], screen[corner[2]], 0};
         const double area = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
-        if (area == 0) continue;
-        if (area > 0) {
-          for (TScreenVertex* s : {&t.a, &t.b, &t.c}) {
-            for (int i = 0; i < 3; ++i) s->attributes[i] = -s->attributes[i];
-          }
-        }
+        if (area >= 0) continue;
         t.nearest = std::min({t.a.depth, t.b.depth, t.c.depth});
         triangles.push_back(t);
       }

@@ -28,8 +28,9 @@ TView Limited(const TView& view);
 
 /// The surface of points 0 .. ProfilePoints - 1 of rows 0 .. RowCount - 1 of `CP`, seen from
 /// `view` (the default: a three-quarter view from above, z up), fitted into the picture with a
-/// margin at zoom 1, depth-buffered, lit from the upper left with both sides of the surface
-/// shaded, the caps in a colour of their own, antialiased. `width` and `height` are at least 1.
+/// margin at zoom 1, depth-buffered, lit from the upper left, the caps in a colour of their own,
+/// antialiased. Only the faces that CellCorners winds outwards are drawn: the coil's surface is
+/// closed, so they are the ones the eye sees. `width` and `height` are at least 1.
 TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
                          std::int32_t width, std::int32_t height);
 

@@ -13,7 +13,7 @@
 
 namespace coil {
 
-inline constexpr int kRasterAttributes = 6;
+inline constexpr int kRasterAttributes = 4;
 using TAttributes = std::array<float, kRasterAttributes>;
 
 /// A triangle corner on screen: x right and y down in pixels, depth its distance in front of
@@ -32,7 +32,7 @@ class TRaster {
   TRaster(std::int32_t width, std::int32_t height, Background background)
       : image_(width, height), nearness_(static_cast<std::size_t>(width) * height, 0.0f) {
     for (std::int32_t y = 0; y < height; ++y) {
-      Store(0, y, background(y));
+      Store(image_.Pixel(0, y), background(y));
       // Doubling copies: each pass copies all that is filled so far.
       std::uint8_t* row = image_.Pixel(0, y);
       const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
@@ -51,7 +51,12 @@ class TRaster {
   const TImage& Image() const { return image_; }
 
  private:
-  void Store(std::int32_t x, std::int32_t y, const std::array<float, 3>& rgb);
+  /// Stores `rgb`, each channel clamped to 0..1, as the three bytes at `pixel`.
+  static void Store(std::uint8_t* pixel, const std::array<float, 3>& rgb) {
+    for (int c = 0; c < 3; ++c) {
+      pixel[c] = static_cast<std::uint8_t>(std::clamp(rgb[c], 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
+  }
 
   TImage image_;
   std::vector<float> nearness_;  // 1 / depth of what each pixel shows; 0 where nothing is
@@ -82,12 +87,16 @@ void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const
     return ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inv;
   };
   const double slopeA = (b.y - c.y) * inv, slopeB = (c.y - a.y) * inv;
-  // Attributes over depth and 1 / depth are linear on screen; their ratio is the attribute.
+  // Attributes over depth and 1 / depth are linear on screen; their ratio is the attribute. Along
+  // a row, each of them, like the weights, grows by a fixed step from pixel to pixel.
   const double na = 1 / a.depth, nb = 1 / b.depth, nc = 1 / c.depth;
-  std::array<double, kRasterAttributes> overA, overB, overC;
+  const double slopeC = -slopeA - slopeB;
+  const double nearStep = slopeA * na + slopeB * nb + slopeC * nc;
+  std::array<double, kRasterAttributes> overA, overB, overC, step;
   for (int i = 0; i < kRasterAttributes; ++i) {
-    overA[i] = na * a.attributes[i], overB[i] = nb * b.attributes[i],
+    overA[i] = na * a.attributes[i], overB[i] = nb * b.attributes[i];
     overC[i] = nc * c.attributes[i];
+    step[i] = slopeA * overA[i] + slopeB * overB[i] + slopeC * overC[i];
   }
   for (std::int32_t y = y0; y <= y1; ++y) {
     const double py = y + 0.5;
@@ -96,8 +105,8 @@ void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const
     const double left = xMin + 0.5;
     const double wa0 = weightA(left, py), wb0 = weightB(left, py);
     double lo = left, hi = xMax + 0.5;
-    for (const auto& [w, slope] : {std::pair{wa0, slopeA}, std::pair{wb0, slopeB},
-                                   std::pair{1 - wa0 - wb0, -slopeA - slopeB}}) {
+    for (const auto& [w, slope] :
+         {std::pair{wa0, slopeA}, std::pair{wb0, slopeB}, std::pair{1 - wa0 - wb0, slopeC}}) {
       if (slope > 0) {
         lo = std::max(lo, left - w / slope);
       } else if (slope < 0) {
@@ -109,22 +118,29 @@ void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const
     if (hi < lo) continue;
     const std::int32_t xs = std::max(xMin, static_cast<std::int32_t>(std::floor(lo - 0.5)) - 1);
     const std::int32_t xe = std::min(xMax, static_cast<std::int32_t>(std::ceil(hi - 0.5)) + 1);
-    for (std::int32_t x = xs; x <= xe; ++x) {
-      const double offset = x - xMin;
-      const double wa = wa0 + slopeA * offset;
-      const double wb = wb0 + slopeB * offset;
-      const double wc = 1 - wa - wb;
-      if (wa < 0 || wb < 0 || wc < 0) continue;
-      const double nearness = wa * na + wb * nb + wc * nc;
-      float& stored = nearness_[static_cast<std::size_t>(y) * image_.width + x];
-      if (nearness <= stored) continue;
-      stored = static_cast<float>(nearness);
-      const double depth = 1 / nearness;
-      TAttributes attributes;
-      for (int i = 0; i < kRasterAttributes; ++i) {
-        attributes[i] = static_cast<float>((wa * overA[i] + wb * overB[i] + wc * overC[i]) * depth);
+    // Everything at the span's first pixel, then stepped along it.
+    const double offset = xs - xMin;
+    double wa = wa0 + slopeA * offset, wb = wb0 + slopeB * offset;
+    double wc = 1 - wa - wb;
+    double nearness = wa * na + wb * nb + wc * nc;
+    std::array<double, kRasterAttributes> over;
+    for (int i = 0; i < kRasterAttributes; ++i) {
+      over[i] = wa * overA[i] + wb * overB[i] + wc * overC[i];
+    }
+    float* stored = &nearness_[static_cast<std::size_t>(y) * image_.width + xs];
+    std::uint8_t* pixel = image_.Pixel(xs, y);
+    for (std::int32_t x = xs; x <= xe; ++x, ++stored, pixel += 3) {
+      if (wa >= 0 && wb >= 0 && wc >= 0 && nearness > *stored) {
+        *stored = static_cast<float>(nearness);
+        const double depth = 1 / nearness;
+        TAttributes attributes;
+        for (int i = 0; i < kRasterAttributes; ++i) {
+          attributes[i] = static_cast<float>(over[i] * depth);
+        }
+        Store(pixel, shade(attributes));
       }
-      Store(x, y, shade(attributes));
+      wa += slopeA, wb += slopeB, wc += slopeC, nearness += nearStep;
+      for (int i = 0; i < kRasterAttributes; ++i) over[i] += step[i];
     }
   }
 }

@@ -17,7 +17,7 @@ std::array<float, 3> AsColour(const TAttributes& a) {
 }
 
 TScreenVertex Vertex(double x, double y, double depth, float r, float g, float b) {
-  return {x, y, depth, {r, g, b, 0, 0, 0}};
+  return {x, y, depth, {r, g, b, 0}};
 }
 
 TEST(TRaster, TheNearerTriangleShowsWhicheverIsDrawnFirst) {

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shot="${1:-docs/dialog.png}"
-preview="${COIL_BUILD:-build/win32}/coil_dialog_preview.exe"
+preview="${COIL_BUILD:-build/win32}/coil_dialog.exe"
 [ -f "$preview" ] || { echo "dialog-screenshot: no $preview; run scripts/build.sh" >&2; exit 1; }
 
 source scripts/wine-env.sh

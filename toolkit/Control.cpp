@@ -47,6 +47,7 @@ bool TControl::AcceptsUserInput() const {
 
 void TControl::Changed() {
   if (peer_) peer_->StateChanged(*this);
+  if (TForm* form = ParentForm(); form && form->Observer()) form->Observer()->ControlChanged(*this);
 }
 
 std::vector<TWinControl*> TWinControl::TabOrderedControls() const {

@@ -54,7 +54,7 @@ class TControl : public TComponent {
   void SetPeer(TControlPeer* peer) { peer_ = peer; }
 
  protected:
-  /// Tells the peer, if any, that the state changed.
+  /// Tells the peer, if any, and then the form's observer, if any, that the state changed.
   void Changed();
 
  private:

@@ -74,6 +74,31 @@ TEST(Control, ThePeerHearsOfEachRealChangeOnly) {
   EXPECT_EQ(label->Caption(), u"top: 21");
 }
 
+TEST(Control, TheFormsObserverHearsOfEveryControlsChangeBeforeItsEvent) {
+  struct TRecordingObserver : TFormObserver {
+    void FormShown(TForm&, void*) noexcept override {}
+    void FormHiding(TForm&) noexcept override {}
+    void ControlChanged(TControl& control) noexcept override { heard.push_back(&control); }
+    std::vector<TControl*> heard;
+  } observer;
+  TForm form(nullptr);
+  auto* box = form.CreateComponent<TGroupBox>(&form);
+  auto* track = form.CreateComponent<TTrackBar>(box);
+  track->SetMax(10);
+  form.SetObserver(&observer);
+  std::size_t heardBeforeEvent = 0;
+  track->OnChange = [&](TObject*) { heardBeforeEvent = observer.heard.size(); };
+  track->UserMoveTo(4);
+  EXPECT_EQ(observer.heard, (std::vector<TControl*>{track}));
+  EXPECT_EQ(heardBeforeEvent, 1u);
+  box->SetCaption(u"Width");
+  form.SetCaption(u"Coil Plug-in");
+  EXPECT_EQ(observer.heard, (std::vector<TControl*>{track, box, &form}));
+  form.SetObserver(nullptr);
+  track->UserMoveTo(5);
+  EXPECT_EQ(observer.heard.size(), 3u);
+}
+
 TEST(Control, ComponentsAreDestroyedWithTheirOwnerLastFirst) {
   static std::vector<int> destroyed;
   struct TTracked : TComponent {

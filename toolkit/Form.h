@@ -35,6 +35,20 @@ struct TBorderIcons {
 /// Where the form appears: at its design position, or centred over its owner's window.
 enum class TFormPosition { poDesigned, poOwnerFormCenter };
 
+/// Follows a form's native window and every change of its controls' state: what a companion of
+/// the form (a live preview beside it) keeps up by. None of its calls may throw.
+class TFormObserver {
+ public:
+  virtual ~TFormObserver() = default;
+  /// The form's window is on screen; `window` is its native handle.
+  virtual void FormShown(TForm& form, void* window) noexcept = 0;
+  /// The form's window is about to go.
+  virtual void FormHiding(TForm& form) noexcept = 0;
+  /// A state of `control` on the form changed, by the program or by the user, before the
+  /// control's event fires.
+  virtual void ControlChanged(TControl& control) noexcept = 0;
+};
+
 class TForm : public TWinControl {
  public:
   /// `owner` is the component the form is made for; it may be a foreign one and is never
@@ -75,6 +89,10 @@ class TForm : public TWinControl {
   /// The user pressed Escape: the enabled cancel button, if any, is clicked.
   void UserPressEscape();
 
+  /// The form's one observer (null: none); the form does not own it.
+  TFormObserver* Observer() const { return observer_; }
+  void SetObserver(TFormObserver* observer) { observer_ = observer; }
+
  private:
   int clientWidth_ = 0;
   int clientHeight_ = 0;
@@ -85,6 +103,7 @@ class TForm : public TWinControl {
   TFormPosition position_ = TFormPosition::poDesigned;
   int pixelsPerInch_ = 96;
   TModalResult modalResult_ = mrNone;
+  TFormObserver* observer_ = nullptr;
 };
 
 }  // namespace coil

@@ -112,6 +112,7 @@ TFormWindow::TFormWindow(TForm& form, HWND owner)
 }
 
 TFormWindow::~TFormWindow() {
+  if (TFormObserver* observer = form_.Observer()) observer->FormHiding(form_);
   if (form_.Peer() == this) form_.SetPeer(nullptr);
   // Nothing that the destruction reports reaches the controls any more.
   if (window_.Get()) SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, 0);
@@ -167,6 +168,7 @@ void TFormWindow::Show() {
   if (const HWND first = GetNextDlgTabItem(window, nullptr, FALSE)) {
     SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
   }
+  if (TFormObserver* observer = form_.Observer()) observer->FormShown(form_, window);
 }
 
 void TFormWindow::StateChanged(TControl&) {

@@ -34,14 +34,14 @@ class TFormWindow : public TControlPeer {
  public:
   /// Makes the window of `form`, hidden, owned by `owner` (may be null), with all its controls.
   TFormWindow(TForm& form, HWND owner);
-  /// Detaches every peer and destroys the windows.
+  /// Tells the form's observer, detaches every peer and destroys the windows.
   ~TFormWindow() override;
   TFormWindow(const TFormWindow&) = delete;
   TFormWindow& operator=(const TFormWindow&) = delete;
 
   HWND Handle() const { return window_.Get(); }
-  /// Places the window as the form's Position says, shows it and gives the focus to the first
-  /// control in the tab order.
+  /// Places the window as the form's Position says, shows it, gives the focus to the first
+  /// control in the tab order and tells the form's observer.
   void Show();
   /// The first exception that escaped the handling of a message, if any.
   std::exception_ptr Failure() const { return failure_; }

@@ -47,4 +47,20 @@ const std::array<TCoilDlgTrackBar, 7> kCoilDlgTrackBars{{
      u"bottom: ", false, 5},
 }};
 
+void ReadBack(const TCoilDlg& dialog, TCoilSettings& settings) {
+  for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
+    settings.*binding.parameter->member = (dialog.*binding.trackBar)->Position();
+  }
+  settings.Clockwize = dialog.RadioButton1->Checked() ? 1 : -1;
+  settings.ShapeRotated = dialog.CheckBox1->Checked();
+  settings.ShapeCrystallized = dialog.CheckBox2->Checked();
+}
+
+TShownCoil ShownCoil(const TCoilDlg& dialog) {
+  TShownCoil shown{CoilSettings, dialog.ComboBox1->ItemIndex()};
+  ReadBack(dialog, shown.settings);
+  shown.settings.Shape = dialog.ComboBox2->ItemIndex();
+  return shown;
+}
+
 }  // namespace coil

@@ -56,4 +56,19 @@ extern const std::array<TCoilDlgTrackBar, 7> kCoilDlgTrackBars;
 /// TrackBar1's Max as designed; Execute replaces it with the size's limit before the dialog shows.
 inline constexpr int kHalfTurnsDesignMax = 9;
 
+/// Copies what OK reads back from the controls into `settings`: the track bars' positions, the
+/// winding direction and the two shape options. Shape and SizeCode are not read: the lists'
+/// handlers keep them current.
+void ReadBack(const TCoilDlg& dialog, TCoilSettings& settings);
+
+/// The coil as the controls show it: the settings that OK would generate from, and the size.
+struct TShownCoil {
+  TCoilSettings settings;
+  std::int32_t sizeCode;
+  bool operator==(const TShownCoil&) const = default;
+};
+
+/// What `dialog` shows now: CoilSettings as ReadBack and the two lists leave a copy of it.
+TShownCoil ShownCoil(const TCoilDlg& dialog);
+
 }  // namespace coil

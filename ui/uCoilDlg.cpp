@@ -180,12 +180,7 @@ bool TCoilDlg::Execute(TSPCtrlState& CS) {
   if (ShowModal() != mrOk) return false;
 
   // SizeCode and Shape are already current: the list handlers keep them so.
-  for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
-    CoilSettings.*binding.parameter->member = (this->*binding.trackBar)->Position();
-  }
-  CoilSettings.Clockwize = RadioButton1->Checked() ? 1 : -1;
-  CoilSettings.ShapeRotated = CheckBox1->Checked();
-  CoilSettings.ShapeCrystallized = CheckBox2->Checked();
+  ReadBack(*this, CoilSettings);
   GenerateCoil(CS);
   RegSave();
   return true;

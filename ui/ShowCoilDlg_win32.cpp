@@ -1,14 +1,17 @@
-// Shows the coil dialog on an empty record, with the parameters kept in memory only, until the
-// user closes it: a way to look at the dialog (scripts/dialog-screenshot.sh takes its picture).
+// Shows the coil dialog with its live preview on an empty record, with the parameters kept in
+// memory only, until the user closes it: a way to look at the dialog (scripts/dialog-screenshot.sh
+// takes its picture).
 #include <memory>
 
 #include "registry/MemoryRegistryStore.h"
 #include "sculpt/uSculptedPrim.h"
+#include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
 
 int main() {
   coil::TMemoryRegistryStore store;
   const auto record = std::make_unique<coil::TSPCtrlState>();
   coil::TCoilDlg dialog(nullptr, store);
+  const coil::TCoilPreviewWindow preview(dialog);
   return dialog.Execute(*record) ? 0 : 1;
 }

@@ -1,0 +1,127 @@
+#include "ui/CoilPreview.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "coil/CoilGenerator.h"
+#include "coil/OverlapCheck.h"
+#include "render/SculptMap.h"
+#include "text/DecimalText.h"
+#include "toolkit/Locale.h"
+
+namespace coil {
+namespace {
+
+// Half a degree a pixel turns the coil by about a full turn across the preview.
+constexpr double kDegreesPerPixel = 0.5;
+constexpr double kZoomPerNotch = 1.1;
+
+std::u16string Widened(std::string_view ascii) {
+  return {ascii.begin(), ascii.end()};
+}
+
+// A position along the coil in turns, with two decimals and the locale's decimal separator.
+std::u16string Turns(double turns) {
+  char digits[32];
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, turns, std::chars_format::fixed, 2).ptr;
+  std::u16string text = Widened(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  std::replace(text.begin(), text.end(), u'.', DecimalSeparator());
+  return text;
+}
+
+std::u16string Moved(std::u16string_view name, std::int32_t from, std::int32_t to) {
+  return std::u16string(name) + DecimalText(from) + u" -> " + DecimalText(to);
+}
+
+// One warning line per kind of overlap, over the stretch from its first start to its last end.
+void AddOverlaps(const std::vector<TTurnOverlap>& overlaps, TOverlapKind kind,
+                 std::u16string_view what, std::vector<TStatusLine>& lines) {
+  double from = 0, to = 0;
+  bool any = false;
+  for (const TTurnOverlap& overlap : overlaps) {
+    if (overlap.kind != kind) continue;
+    from = any ? std::min(from, overlap.fromTurn) : overlap.fromTurn;
+    to = any ? std::max(to, overlap.toTurn) : overlap.toTurn;
+    any = true;
+  }
+  if (any) {
+    lines.push_back(
+        {std::u16string(what) + u" from " + Turns(from) + u" to " + Turns(to) + u" turns", true});
+  }
+}
+
+}  // namespace
+
+constinit TView PreviewView{};
+
+TView Dragged(const TView& start, int dx, int dy) {
+  return Limited({start.yawDegrees - kDegreesPerPixel * dx,
+                  start.pitchDegrees + kDegreesPerPixel * dy, start.zoom});
+}
+
+TView Zoomed(const TView& view, int delta) {
+  return Limited(
+      {view.yawDegrees, view.pitchDegrees, view.zoom * std::pow(kZoomPerNotch, delta / 120.0)});
+}
+
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown) {
+  const TGridSize grid = GridSizeForCode(shown.sizeCode);
+  std::vector<TStatusLine> lines;
+  lines.push_back(
+      {DecimalText(grid.ProfilePoints) + u" x " + DecimalText(grid.RowCount) + u" points", false});
+
+  TCoilSettings clamped = shown.settings;
+  ClampHeights(clamped);
+  std::u16string heights;
+  if (clamped.ZPosTop != shown.settings.ZPosTop) {
+    heights = Moved(u"Z top ", shown.settings.ZPosTop, clamped.ZPosTop);
+  }
+  if (clamped.ZPosBottom != shown.settings.ZPosBottom) {
+    if (!heights.empty()) heights += u", ";
+    heights += Moved(u"Z bottom ", shown.settings.ZPosBottom, clamped.ZPosBottom);
+  }
+  if (!heights.empty()) lines.push_back({heights, false});
+
+  const std::vector<TTurnOverlap> overlaps = FindTurnOverlaps(clamped, shown.sizeCode);
+  AddOverlaps(overlaps, TOverlapKind::NeighbouringTurns, u"Neighbouring turns overlap", lines);
+  AddOverlaps(overlaps, TOverlapKind::Axis, u"The tube reaches across the axis", lines);
+  return lines;
+}
+
+TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch) {
+  const auto scaled = [pixelsPerInch](int design) {
+    return static_cast<int>(std::lround(design * pixelsPerInch / 96.0));
+  };
+  const int margin = scaled(6);
+  const int mapSide = scaled(72);
+  const int band = mapSide + 2 * margin;
+  const int coilHeight = std::max(1, height - band);
+  const int statusLeft = margin + mapSide + margin;
+  return {{0, 0, std::max(1, width), coilHeight},
+          {margin, coilHeight + margin, mapSide, mapSide},
+          {statusLeft, coilHeight + margin, std::max(1, width - statusLeft - margin), mapSide}};
+}
+
+TCoilPreview::TCoilPreview() : record_(std::make_unique<TSPCtrlState>()) {}
+
+bool TCoilPreview::IsStale(const TShownCoil& shown, const TView& view, int width,
+                           int height) const {
+  return drawn_ != TKey{shown, view, width, height};
+}
+
+const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, const TView& view, int width,
+                                        int height) {
+  drawn_.reset();  // until the frame is complete
+  TCoilSettings settings = shown.settings;
+  GenerateCoil(*record_, settings, shown.sizeCode);
+  const TGridSize grid = GridSizeForCode(shown.sizeCode);
+  frame_.coil = RenderCoilPicture(record_->CP, grid, view, width, height);
+  frame_.map = SculptMapImage(record_->CP, grid);
+  frame_.status = PreviewStatus(shown);
+  drawn_ = TKey{shown, view, width, height};
+  return frame_;
+}
+
+}  // namespace coil

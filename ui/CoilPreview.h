@@ -1,0 +1,93 @@
+// The live preview of the coil dialog, its portable half: what the preview shows for the coil as
+// the dialog's controls show it (the shaded coil, its sculpt map and a few lines of status), where
+// each part goes, and how the mouse turns and zooms the view. The window that shows it is the
+// platform's (CoilPreviewWindow_win32).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/CoilPicture.h"
+#include "render/Image.h"
+#include "sculpt/uSculptedPrim.h"
+#include "ui/CoilDlgForm.h"
+
+namespace coil {
+
+/// The preview's view: module-wide, so that it lasts while the module stays loaded (it is not
+/// stored). Starts as the three-quarter view of coilgen's --preview.
+extern TView PreviewView;
+
+/// The view after a drag of (dx, dy) pixels from `start`: a drag to the right turns the coil to
+/// the right, a drag down tips its top towards the eye.
+TView Dragged(const TView& start, int dx, int dy);
+/// The view after the wheel turned by `delta` (120 a notch, positive away from the user: nearer).
+TView Zoomed(const TView& view, int delta);
+
+/// One line of the status, and whether it is a warning (shown in a colour of its own).
+struct TStatusLine {
+  std::u16string text;
+  bool warning;
+  bool operator==(const TStatusLine&) const = default;
+};
+
+/// The status of a coil: its grid ("33 x 33 points"), the heights that OK will move
+/// ("Z top 0 -> 20, Z bottom 255 -> 235"), and where the tube runs into itself.
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown);
+
+/// A rectangle in pixels of the preview's client area.
+struct TPixelRect {
+  int left, top, width, height;
+  bool operator==(const TPixelRect&) const = default;
+};
+
+/// Where the parts go in a client area of `width` x `height` pixels at `pixelsPerInch`: the coil
+/// above, and below it the sculpt map beside the status.
+struct TPreviewLayout {
+  TPixelRect coil, map, status;
+};
+TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch);
+
+/// The preview's width at 96 pixels per inch; its height is the dialog's.
+inline constexpr int kPreviewDesignWidth = 300;
+
+/// What the preview shows: the coil picture at the layout's size, the sculpt map picture, and the
+/// status.
+struct TPreviewFrame {
+  TImage coil;
+  TImage map;
+  std::vector<TStatusLine> status;
+};
+
+/// Draws frames for the preview from a record of its own, so that neither the host's record nor
+/// CoilSettings is touched.
+class TCoilPreview {
+ public:
+  TCoilPreview();
+
+  /// Whether the frame for `shown`, `view` and a coil picture of `width` x `height` differs from
+  /// the last one drawn (always before the first).
+  bool IsStale(const TShownCoil& shown, const TView& view, int width, int height) const;
+
+  /// Generates the coil into the preview's record and draws its frame.
+  const TPreviewFrame& Draw(const TShownCoil& shown, const TView& view, int width, int height);
+
+  const TPreviewFrame& Frame() const { return frame_; }
+
+ private:
+  struct TKey {
+    TShownCoil shown;
+    TView view;
+    int width, height;
+    bool operator==(const TKey&) const = default;
+  };
+
+  std::unique_ptr<TSPCtrlState> record_;
+  TPreviewFrame frame_;
+  std::optional<TKey> drawn_;
+};
+
+}  // namespace coil

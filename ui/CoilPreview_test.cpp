@@ -1,0 +1,149 @@
+#include "ui/CoilPreview.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <ostream>
+
+#include "coil/CoilGenerator.h"
+#include "registry/MemoryRegistryStore.h"
+#include "render/SculptMap.h"
+#include "testing/SettingsFixture.h"
+#include "toolkit/Locale.h"
+#include "toolkit/ScriptedUser.h"
+#include "ui/uCoilDlg.h"
+
+namespace coil {
+
+// Where a status line differs, shown as text.
+void PrintTo(const TStatusLine& line, std::ostream* os) {
+  *os << (line.warning ? "warning \"" : "\"");
+  for (char16_t c : line.text) *os << (c < 0x80 ? static_cast<char>(c) : '?');
+  *os << '"';
+}
+
+namespace {
+
+class CoilPreview : public SettingsFixture {};
+
+TEST_F(CoilPreview, ShowsTheCoilAsTheControlsShowItAndTouchesNoSetting) {
+  TMemoryRegistryStore store;
+  TCoilDlg dlg(nullptr, store);
+  TShownCoil shownWhileOpen{};
+  TScriptedUser user({[&](TForm&) {
+                        dlg.TrackBar2->UserMoveTo(50);
+                        dlg.TrackBar5->UserMoveTo(100);
+                        dlg.ComboBox1->UserSelect(4);
+                        dlg.ComboBox2->UserSelect(2);
+                        dlg.CheckBox1->UserClick();
+                        dlg.RadioButton2->UserClick();
+                        shownWhileOpen = ShownCoil(dlg);
+                      },
+                      [](TForm& form) { form.UserClose(); }});
+  const TModalDriverScope scope(&user);
+  auto record = std::make_unique<TSPCtrlState>();
+  EXPECT_FALSE(dlg.Execute(*record));
+
+  TCoilSettings expected;
+  expected.WidthTop = 50;
+  expected.ZPosBottom = 100;
+  expected.Shape = 2;
+  expected.ShapeRotated = true;
+  expected.Clockwize = -1;
+  EXPECT_EQ(shownWhileOpen, (TShownCoil{expected, 4}));
+  // The dialog's own rules: only the lists write through while it is open.
+  TCoilSettings kept;
+  kept.Shape = 2;
+  EXPECT_EQ(CoilSettings, kept);
+  EXPECT_EQ(SizeCode, 4);
+}
+
+TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) {
+  const TDecimalSeparatorScope comma(u',');
+  TCoilSettings unmoved;
+  unmoved.ZPosTop = 20;
+  unmoved.ZPosBottom = 235;
+  // Two half turns, both ends on one radius: the tube 40 wide where the turns are 39 apart.
+  TCoilSettings stacked = unmoved;
+  stacked.WidthTop = stacked.WidthBottom = 40;
+  stacked.ZPosTop = 40;
+  stacked.ZPosBottom = 118;
+  stacked.DiameterTop = stacked.DiameterBottom = 254;
+  // A tube 60 wide around a helix 20 to 60 steps from the axis: across it until a quarter of the
+  // half turn, where the helix radius passes 30.
+  TCoilSettings acrossTheAxis = unmoved;
+  acrossTheAxis.TotalCoils = 1;
+  acrossTheAxis.WidthTop = acrossTheAxis.WidthBottom = 60;
+  acrossTheAxis.ZPosTop = acrossTheAxis.ZPosBottom = 127;
+  acrossTheAxis.DiameterTop = 40;
+  acrossTheAxis.DiameterBottom = 120;
+  const struct {
+    TShownCoil shown;
+    std::vector<TStatusLine> status;
+  } cases[] = {
+      {{TCoilSettings{}, 0},
+       {{u"33 x 33 points", false}, {u"Z top 0 -> 20, Z bottom 255 -> 235", false}}},
+      {{unmoved, 6}, {{u"5 x 257 points", false}}},
+      {{unmoved, -1}, {{u"33 x 33 points", false}}},
+      {{stacked, 0},
+       {{u"33 x 33 points", false}, {u"Neighbouring turns overlap from 0,00 to 1,00 turns", true}}},
+      {{acrossTheAxis, 0},
+       {{u"33 x 33 points", false},
+        {u"The tube reaches across the axis from 0,00 to 0,12 turns", true}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PreviewStatus(c.shown), c.status) << c.shown.sizeCode;
+  }
+}
+
+TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {
+  TCoilSettings settings;
+  settings.Shape = 3;
+  const TShownCoil shown{settings, 1};
+  TCoilPreview preview;
+  EXPECT_TRUE(preview.IsStale(shown, TView{}, 120, 90));
+  const TPreviewFrame& frame = preview.Draw(shown, TView{}, 120, 90);
+  EXPECT_FALSE(preview.IsStale(shown, TView{}, 120, 90));
+  EXPECT_TRUE(preview.IsStale(shown, Zoomed(TView{}, 120), 120, 90));
+  EXPECT_TRUE(preview.IsStale(shown, TView{}, 121, 90));
+  EXPECT_TRUE(preview.IsStale({settings, 2}, TView{}, 120, 90));
+
+  auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings generated = settings;
+  GenerateCoil(*record, generated, 1);
+  const TImage coil = RenderCoilPicture(record->CP, GridSizeForCode(1), TView{}, 120, 90);
+  EXPECT_EQ(frame.coil.rgb, coil.rgb);
+  EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(1)).rgb);
+  EXPECT_EQ(frame.status, PreviewStatus(shown));
+}
+
+TEST(PreviewView, DragTurnsAndTipsWheelZoomsWithinLimits) {
+  const TView start;
+  EXPECT_LT(Dragged(start, 10, 0).yawDegrees, start.yawDegrees);
+  EXPECT_GT(Dragged(start, 0, 10).pitchDegrees, start.pitchDegrees);
+  EXPECT_EQ(Dragged(start, 0, 10000).pitchDegrees, kMaxPitchDegrees);
+  EXPECT_EQ(Dragged(start, 0, -10000).pitchDegrees, -kMaxPitchDegrees);
+  EXPECT_DOUBLE_EQ(Zoomed(start, 120).zoom, 1.1);
+  EXPECT_DOUBLE_EQ(Zoomed(Zoomed(start, 120), -120).zoom, 1.0);
+  EXPECT_EQ(Zoomed(start, 120 * 100).zoom, kMaxZoom);
+  EXPECT_EQ(Zoomed(start, -120 * 100).zoom, kMinZoom);
+  EXPECT_EQ(PreviewView, TView{});  // where the module starts
+}
+
+TEST(PreviewLayout, PutsTheMapBesideTheStatusBelowTheCoilScaledByDpi) {
+  for (const int dpi : {96, 144, 192}) {
+    const int width = kPreviewDesignWidth * dpi / 96, height = 388 * dpi / 96;
+    const TPreviewLayout layout = PreviewLayout(width, height, dpi);
+    EXPECT_EQ(layout.coil, (TPixelRect{0, 0, width, height - 84 * dpi / 96})) << dpi;
+    EXPECT_EQ(layout.map.width, 72 * dpi / 96) << dpi;
+    EXPECT_EQ(layout.map.height, layout.map.width) << dpi;
+    EXPECT_GE(layout.map.top, layout.coil.height) << dpi;
+    EXPECT_GE(layout.status.left, layout.map.left + layout.map.width) << dpi;
+    EXPECT_LE(layout.status.left + layout.status.width, width) << dpi;
+    EXPECT_LE(layout.map.top + layout.map.height, height) << dpi;
+  }
+}
+
+}  // namespace
+}  // namespace coil

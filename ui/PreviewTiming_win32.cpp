@@ -1,0 +1,58 @@
+// The preview's speed as the user meets it: from a change of a control to the finished frame on
+// the screen (generate, render, copy to the window), for every size code, with the preview's
+// real window beside a window that stands for the dialog's. Prints the mean and the slowest of
+// each; a timed tool run, not a test.
+//
+//   coil_preview_timing.exe [FRAMES]     (default 60 a size code)
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "coil/CoilParameters.h"
+#include "registry/MemoryRegistryStore.h"
+#include "ui/CoilPreviewWindow_win32.h"
+#include "ui/uCoilDlg.h"
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+  coil::TMemoryRegistryStore store;
+  coil::TCoilDlg dialog(nullptr, store);
+  coil::TCoilPreviewWindow preview(dialog);
+  // As large as the dialog at 96 dpi: its client area and Wine's frame around it.
+  const HWND stand = CreateWindowExW(WS_EX_DLGMODALFRAME, L"STATIC", L"Coil Plug-in",
+                                     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 100, 100, 346,
+                                     388, nullptr, nullptr, nullptr, nullptr);
+  preview.FormShown(dialog, stand);
+  if (!preview.Handle()) {
+    std::fprintf(stderr, "coil_preview_timing: no preview\n");
+    return 1;
+  }
+  RECT client;
+  GetClientRect(preview.Handle(), &client);
+  std::printf("preview client area %ld x %ld\n", client.right, client.bottom);
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  std::printf("size code  mean ms  slowest ms\n");
+  for (int code = 0; code < coil::kSizeCodeCount; ++code) {
+    dialog.ComboBox1->SetItemIndex(code);
+    dialog.ComboBox1Change(dialog.ComboBox1);
+    double total = 0, slowest = 0;
+    for (int i = 0; i < frames; ++i) {
+      LARGE_INTEGER start, end;
+      QueryPerformanceCounter(&start);
+      dialog.TrackBar2->SetPosition(20 + i % 2);  // a change of a control
+      UpdateWindow(preview.Handle());             // its frame, painted
+      GdiFlush();
+      QueryPerformanceCounter(&end);
+      const double ms = 1000.0 * (end.QuadPart - start.QuadPart) / frequency.QuadPart;
+      total += ms;
+      slowest = std::max(slowest, ms);
+    }
+    std::printf("%9d  %7.2f  %10.2f\n", code, total / frames, slowest);
+  }
+  preview.FormHiding(dialog);
+  DestroyWindow(stand);
+  return 0;
+}
