@@ -24,6 +24,9 @@ class TScratchDir {
   std::string File(const std::string& name) const { return path_ + "/" + name; }
   /// The names in the directory, sorted.
   std::vector<std::string> Entries() const;
+  /// Everything below the directory, sorted, by its path from there: "sub/" for a folder,
+  /// "link -> target" for a symbolic link, the bare path for anything else.
+  std::vector<std::string> Tree() const;
 
  private:
   std::string path_;
