@@ -28,14 +28,6 @@ std::unique_ptr<TSPCtrlState> Generated(TCoilSettings settings, std::int32_t siz
   return record;
 }
 
-std::uint32_t LittleEndianWord(const std::string& bytes, std::size_t offset) {
-  std::uint32_t word = 0;
-  for (int b = 0; b < 4; ++b) {
-    word |= std::uint32_t{static_cast<std::uint8_t>(bytes[offset + b])} << (8 * b);
-  }
-  return word;
-}
-
 struct TGridCase {
   std::vector<std::string> args;
   std::int32_t sizeCode;
@@ -66,11 +58,12 @@ TEST_P(GridOutput, IsTheCoreGeneratorsGridBitForBit) {
   const TGridSize grid = GridSizeForCode(GetParam().sizeCode);
   const std::string bytes = ReadFile(dir.File("grid.bin"));
   ASSERT_EQ(bytes.size(), std::size_t(grid.ProfilePoints) * grid.RowCount * 12);
-  std::size_t offset = 0;
+  const auto points = ParseGrid(bytes);
+  std::size_t i = 0;
   for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
-    for (std::int32_t v = 0; v < grid.RowCount; ++v) {
-      for (int c = 0; c < 3; ++c, offset += 4) {
-        ASSERT_EQ(LittleEndianWord(bytes, offset),
+    for (std::int32_t v = 0; v < grid.RowCount; ++v, ++i) {
+      for (int c = 0; c < 3; ++c) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(points[i][c]),
                   std::bit_cast<std::uint32_t>(record->CP[u][v][c]))
             << "CP[" << u << "][" << v << "][" << c << "]";
       }

@@ -56,6 +56,9 @@ struct TObjMesh {
 };
 TObjMesh ParseObj(const std::string& text);
 
+/// The points of a grid file: little-endian float32 x, y, z after x, y, z, in the file's order.
+std::vector<std::array<float, 3>> ParseGrid(const std::string& bytes);
+
 /// The volume that the faces enclose, positive when they are wound outwards.
 double SignedVolume(const TObjMesh& mesh);
 
