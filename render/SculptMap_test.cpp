@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
+
+#include "coil/CoilGenerator.h"
 
 namespace coil {
 namespace {
@@ -34,27 +37,56 @@ INSTANTIATE_TEST_SUITE_P(
                     TChannelCase{std::numeric_limits<float>::infinity(), 255},
                     TChannelCase{std::numeric_limits<float>::quiet_NaN(), 0}));
 
-TEST(SculptMapImage, HasAPixelPerControlPointAtItsUAndV) {
+// A grid of 5 x 3 points whose channels are 20 u, 30 v and 12 u v: the map's pixels between the
+// points hold those at the pixel's grid position, exactly as linear and bilinear interpolation
+// give them.
+TEST(SculptMapImage, PutsThePointsTwoPixelsApartFromTheBottomLeftWithTheSurfaceBetween) {
   auto record = std::make_unique<TSPCtrlState>();
   const TGridSize grid{5, 3};
   for (int u = 0; u < kGridSide; ++u) {
     for (int v = 0; v < kGridSide; ++v) {
-      // Distinct channels for distinct (u, v) within the grid.
       record->CP[u][v][0] = (u * 20 - 127) / 127.0f;
       record->CP[u][v][1] = (v * 30 - 127) / 127.0f;
-      record->CP[u][v][2] = (u == 4 && v == 2) ? 1.0f : -1.0f;
+      record->CP[u][v][2] = (u * v * 12 - 127) / 127.0f;
     }
   }
   const TImage image = SculptMapImage(record->CP, grid);
-  ASSERT_EQ(image.width, 5);
-  ASSERT_EQ(image.height, 3);
-  ASSERT_EQ(image.rgb.size(), 5u * 3 * 3);
-  for (int v = 0; v < 3; ++v) {
-    for (int u = 0; u < 5; ++u) {
-      const std::uint8_t* p = image.Pixel(u, v);
-      EXPECT_EQ(p[0], u * 20) << u << "," << v;
-      EXPECT_EQ(p[1], v * 30) << u << "," << v;
-      EXPECT_EQ(p[2], (u == 4 && v == 2) ? 254 : 0) << u << "," << v;
+  ASSERT_EQ(image.width, 8);
+  ASSERT_EQ(image.height, 4);
+  ASSERT_EQ(image.rgb.size(), 8u * 4 * 3);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      // The last column holds point 4, the last row row 2; the others sit at half their index.
+      const double s = x == 7 ? 4 : x / 2.0, t = y == 3 ? 2 : y / 2.0;
+      const std::uint8_t* p = image.Pixel(x, 3 - y);  // rows counted from the bottom
+      EXPECT_EQ(p[0], std::lround(20 * s)) << x << "," << y;
+      EXPECT_EQ(p[1], std::lround(30 * t)) << x << "," << y;
+      EXPECT_EQ(p[2], std::lround(12 * s * t)) << x << "," << y;
+    }
+  }
+}
+
+// The generated coil's map is a sphere: its last column is its first, and its first and last
+// rows are each one colour, the centres of the two caps.
+TEST(SculptMapImage, OfACoilClosesItsRingAndPinchesItsEnds) {
+  for (std::int32_t sizeCode = 0; sizeCode < 7; ++sizeCode) {
+    auto record = std::make_unique<TSPCtrlState>();
+    TCoilSettings settings;
+    settings.Shape = 4;
+    GenerateCoil(*record, settings, sizeCode);
+    const TImage image = SculptMapImage(record->CP, GridSizeForCode(sizeCode));
+    const auto rgb = [&](std::int32_t x, std::int32_t y) {
+      const std::uint8_t* p = image.Pixel(x, y);
+      return std::array{int{p[0]}, int{p[1]}, int{p[2]}};
+    };
+    for (std::int32_t y = 0; y < image.height; ++y) {
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_LE(std::abs(rgb(image.width - 1, y)[c] - rgb(0, y)[c]), 1) << sizeCode << "," << y;
+      }
+    }
+    for (std::int32_t x = 0; x < image.width; ++x) {
+      EXPECT_EQ(rgb(x, 0), rgb(0, 0)) << sizeCode << "," << x;
+      EXPECT_EQ(rgb(x, image.height - 1), rgb(0, image.height - 1)) << sizeCode << "," << x;
     }
   }
 }

@@ -1,7 +1,9 @@
-// RunCoilgen: parse, generate, report the heights the generator moved, check, encode every
-// output in memory, then write them all or none.
+// RunCoilgen: parse, place the outputs, generate, report the heights the generator moved, check,
+// encode every output in memory, then write them all or none.
 #include "tools/coilgen/Coilgen.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -10,9 +12,9 @@
 #include "coil/OverlapCheck.h"
 #include "render/CoilPicture.h"
 #include "render/SculptMap.h"
-#include "tools/coilgen/AtomicFile.h"
 #include "tools/coilgen/ObjWriter.h"
 #include "tools/coilgen/Options.h"
+#include "tools/coilgen/Outputs.h"
 #include "tools/coilgen/PngWriter.h"
 #include "tools/coilgen/Version.h"
 
@@ -21,13 +23,13 @@ namespace {
 
 constexpr std::string_view kName = "coilgen: ";
 
-// A height that the generator moved into the band that the tube's width leaves at its end.
-void ReportClamp(std::ostream& err, std::string_view option, bool given, std::int32_t asked,
-                 std::int32_t used, std::int32_t width) {
-  if (asked == used) return;
-  err << kName << (given ? "" : "the default ") << option << " " << asked << " lies outside "
-      << width << ".." << 255 - width << ", the heights that the tube's width " << width
-      << " leaves there; using " << used << "\n";
+// A height that the user gave and the generator moved into the band that the tube's width
+// leaves at its end.
+void ReportClamp(std::ostream& err, const TCoilgenOptions& asked, std::string_view option,
+                 std::int32_t given, std::int32_t used, std::int32_t width) {
+  if (!asked.Given(option) || given == used) return;
+  err << kName << option << " " << given << " lies outside " << width << ".." << 255 - width
+      << ", the heights that the tube's width " << width << " leaves there; using " << used << "\n";
 }
 
 // The OBJ's first line: what made it, and the arguments that make it again.
@@ -38,26 +40,48 @@ std::string Describe(const TCoilgenOptions& options) {
   return line;
 }
 
-// Every file asked for, encoded; "" or the reason one could not be.
-std::string EncodeOutputs(const TCoilgenOptions& options, const TSPCtrlState& record,
-                          std::vector<TFileOutput>& files) {
-  const TGridSize grid = GridSizeForCode(options.sizeCode);
-  if (!options.pngPath.empty()) {
-    std::string png = EncodePng(SculptMapImage(record.CP, grid));
-    if (png.empty()) return "cannot encode the PNG for '" + options.pngPath + "'";
-    files.push_back({options.pngPath, std::move(png)});
+std::string EncodeMap(const TCoilgenOptions& options, const TSPCtrlState& record) {
+  return EncodePng(SculptMapImage(record.CP, GridSizeForCode(options.sizeCode)));
+}
+std::string EncodeObj(const TCoilgenOptions& options, const TSPCtrlState& record) {
+  return FormatObj(record, GridSizeForCode(options.sizeCode), Describe(options));
+}
+std::string EncodeGrid(const TCoilgenOptions& options, const TSPCtrlState& record) {
+  return FormatGrid(record, GridSizeForCode(options.sizeCode));
+}
+std::string EncodePreview(const TCoilgenOptions& options, const TSPCtrlState& record) {
+  return EncodePng(RenderCoilPicture(record.CP, GridSizeForCode(options.sizeCode), TView{},
+                                     options.previewWidth, options.previewHeight));
+}
+
+// The outputs, each with the option that names its file and what it holds ("" if that cannot
+// be made).
+struct TOutputKind {
+  std::string_view option;
+  std::string TCoilgenOptions::*path;
+  std::string (*encode)(const TCoilgenOptions&, const TSPCtrlState&);
+};
+constexpr TOutputKind kOutputs[] = {{"--png", &TCoilgenOptions::pngPath, EncodeMap},
+                                    {"--obj", &TCoilgenOptions::objPath, EncodeObj},
+                                    {"--grid", &TCoilgenOptions::gridPath, EncodeGrid},
+                                    {"--preview", &TCoilgenOptions::previewPath, EncodePreview}};
+
+// The outputs that `options` asks for.
+std::vector<const TOutputKind*> Wanted(const TCoilgenOptions& options) {
+  std::vector<const TOutputKind*> wanted;
+  for (const TOutputKind& kind : kOutputs) {
+    if (!(options.*kind.path).empty()) wanted.push_back(&kind);
   }
-  if (!options.objPath.empty()) {
-    files.push_back({options.objPath, FormatObj(record, grid, Describe(options))});
-  }
-  if (!options.gridPath.empty()) files.push_back({options.gridPath, FormatGrid(record, grid)});
-  if (!options.previewPath.empty()) {
-    std::string png = EncodePng(
-        RenderCoilPicture(record.CP, grid, TView{}, options.previewWidth, options.previewHeight));
-    if (png.empty()) return "cannot encode the PNG for '" + options.previewPath + "'";
-    files.push_back({options.previewPath, std::move(png)});
-  }
-  return "";
+  return wanted;
+}
+
+// Writes `text` to `out`; "" or why it could not be.
+std::string Print(std::ostream& out, const std::string& text) {
+  errno = 0;
+  out << text << std::flush;
+  if (out) return "";
+  return std::string("cannot write to standard output") + (errno ? ": " : "") +
+         (errno ? std::strerror(errno) : "");
 }
 
 }  // namespace
@@ -69,37 +93,54 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
     return kExitUsage;
   }
   if (const auto* info = std::get_if<TInfoRequest>(&parsed)) {
-    if (*info == TInfoRequest::Help) {
-      out << HelpText();
-    } else {
-      out << "coilgen " << CoilgenVersion() << "\n";
-    }
-    return kExitSuccess;
+    const std::string failure =
+        Print(out, *info == TInfoRequest::Help ? HelpText()
+                                               : "coilgen " + std::string(CoilgenVersion()) + "\n");
+    if (failure.empty()) return kExitSuccess;
+    err << kName << failure << "\n";
+    return kExitWriteFailed;
   }
   const TCoilgenOptions& asked = std::get<TCoilgenOptions>(parsed);
+
+  const std::vector<const TOutputKind*> wanted = Wanted(asked);
+  std::vector<TOutputRequest> requests;
+  for (const TOutputKind* kind : wanted) requests.push_back({kind->option, asked.*kind->path});
+  const auto placed = PlaceOutputs(requests);
+  if (const auto* refusal = std::get_if<TOutputRefusal>(&placed)) {
+    err << kName << refusal->message << "\n";
+    return refusal->commandLine ? kExitUsage : kExitWriteFailed;
+  }
 
   TCoilgenOptions used = asked;
   const auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, used.settings, used.sizeCode);
-  ReportClamp(err, "--z-top", asked.Given("--z-top"), asked.settings.ZPosTop, used.settings.ZPosTop,
+  ReportClamp(err, asked, "--z-top", asked.settings.ZPosTop, used.settings.ZPosTop,
               used.settings.WidthTop);
-  ReportClamp(err, "--z-bottom", asked.Given("--z-bottom"), asked.settings.ZPosBottom,
-              used.settings.ZPosBottom, used.settings.WidthBottom);
+  ReportClamp(err, asked, "--z-bottom", asked.settings.ZPosBottom, used.settings.ZPosBottom,
+              used.settings.WidthBottom);
 
+  bool overlaps = false;
   if (used.check) {
     for (const TTurnOverlap& overlap : FindTurnOverlaps(used.settings, used.sizeCode)) {
       err << kName << DescribeOverlap(overlap) << "\n";
+      overlaps = true;
     }
   }
 
-  std::vector<TFileOutput> files;
-  std::string failure = EncodeOutputs(used, *record, files);
-  if (failure.empty()) failure = WriteFilesAtomically(files);
+  std::vector<std::string> bytes;
+  for (const TOutputKind* kind : wanted) {
+    bytes.push_back(kind->encode(used, *record));
+    if (bytes.back().empty()) {
+      err << kName << "cannot encode the output for '" << used.*kind->path << "'\n";
+      return kExitWriteFailed;
+    }
+  }
+  const std::string failure = WriteOutputs(std::get<std::vector<TOutputPlace>>(placed), bytes);
   if (!failure.empty()) {
     err << kName << failure << "\n";
     return kExitWriteFailed;
   }
-  return kExitSuccess;
+  return overlaps ? kExitOverlap : kExitSuccess;
 }
 
 }  // namespace coil

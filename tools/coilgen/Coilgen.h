@@ -10,9 +10,11 @@ namespace coil {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitWriteFailed = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitOverlap = 3;  // --check found an overlap; the outputs are written
 
 /// Reads the arguments (without the program's name), generates the coil, reports on `err`,
-/// writes the outputs that were asked for, and returns the exit status.
+/// writes the outputs that were asked for, and returns the exit status. `out` takes the help and
+/// the version; an output named - goes to the process's standard output itself.
 int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace coil

@@ -48,7 +48,7 @@ std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string
       out += "vt ";
       AppendNumber(out, static_cast<float>(u) / static_cast<float>(grid.ProfilePoints - 1));
       out += ' ';
-      AppendNumber(out, 1.0f - static_cast<float>(v) / static_cast<float>(grid.RowCount - 1));
+      AppendNumber(out, static_cast<float>(v) / static_cast<float>(grid.RowCount - 1));
       out += '\n';
     }
   }

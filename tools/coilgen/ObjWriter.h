@@ -10,8 +10,8 @@
 namespace coil {
 
 /// One `v` per control point (u outer, v inner; vertex u * RowCount + v + 1), one `vt` per
-/// point at (u / (ProfilePoints - 1), 1 - v / (RowCount - 1)) so that row 0 is the top of a
-/// texture laid out like the sculpt map, and one quad `f` per cell wound outwards.
+/// point at (u / (ProfilePoints - 1), v / (RowCount - 1)) so that a texture lies on the surface
+/// as the sculpt map does, row 0 at its bottom, and one quad `f` per cell wound outwards.
 /// `comment` becomes the first line, after "# ".
 std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string_view comment);
 

@@ -51,7 +51,7 @@ TEST(FormatObj, CarriesEveryCoordinateExactlyWithItsGridPosition) {
       const std::size_t i = std::size_t(u) * rows + v;
       for (int c = 0; c < 3; ++c) ASSERT_EQ(mesh.vertices[i][c], coil.record->CP[u][v][c]);
       EXPECT_FLOAT_EQ(mesh.textureCoordinates[i][0], u / 64.0f);
-      EXPECT_FLOAT_EQ(mesh.textureCoordinates[i][1], 1.0f - v / 16.0f);
+      EXPECT_FLOAT_EQ(mesh.textureCoordinates[i][1], v / 16.0f);
     }
   }
 }

@@ -9,6 +9,10 @@
 #include <charconv>
 #include <optional>
 
+#include "coil/CoilGenerator.h"
+#include "tools/coilgen/Coilgen.h"
+#include "tools/coilgen/Quoted.h"
+
 namespace coil {
 namespace {
 
@@ -31,6 +35,7 @@ enum class TKind {
 struct TOption {
   std::string_view name;
   TKind kind;
+  std::string_view shortName;  // e.g. "-h"; empty for most
   std::string_view valueName;  // empty for an option without a value
   std::string_view help;       // for a coil parameter, its meaning is said by its own table
   std::int32_t TCoilSettings::*number = nullptr;  // Number, HalfTurns
@@ -39,51 +44,69 @@ struct TOption {
 };
 
 constexpr TOption kOptions[] = {
-    {"--size", TKind::Size, "SIZE", "grid in cells, around the tube x along it"},
-    {"--half-turns", TKind::HalfTurns, "N", "", &TCoilSettings::TotalCoils},
-    {"--width-top", TKind::Number, "N", "", &TCoilSettings::WidthTop},
-    {"--width-bottom", TKind::Number, "N", "", &TCoilSettings::WidthBottom},
-    {"--z-top", TKind::Number, "N", "", &TCoilSettings::ZPosTop},
-    {"--z-bottom", TKind::Number, "N", "", &TCoilSettings::ZPosBottom},
-    {"--diameter-top", TKind::Number, "N", "", &TCoilSettings::DiameterTop},
-    {"--diameter-bottom", TKind::Number, "N", "", &TCoilSettings::DiameterBottom},
-    {"--anticlockwise", TKind::Anticlockwise, "", "wind the coil anticlockwise"},
-    {"--shape", TKind::Shape, "SHAPE", "cross-section of the tube"},
-    {"--rotated", TKind::Flag, "", "turn the polygon back by half a side (no effect on a circle)",
-     nullptr, &TCoilSettings::ShapeRotated},
-    {"--crystallized", TKind::Flag, "",
+    {"--size", TKind::Size, "", "SIZE", "grid in cells, around the tube x along it"},
+    {"--half-turns", TKind::HalfTurns, "", "N", "", &TCoilSettings::TotalCoils},
+    {"--width-top", TKind::Number, "", "N", "", &TCoilSettings::WidthTop},
+    {"--width-bottom", TKind::Number, "", "N", "", &TCoilSettings::WidthBottom},
+    {"--z-top", TKind::Number, "", "N", "", &TCoilSettings::ZPosTop},
+    {"--z-bottom", TKind::Number, "", "N", "", &TCoilSettings::ZPosBottom},
+    {"--diameter-top", TKind::Number, "", "N", "", &TCoilSettings::DiameterTop},
+    {"--diameter-bottom", TKind::Number, "", "N", "", &TCoilSettings::DiameterBottom},
+    {"--anticlockwise", TKind::Anticlockwise, "", "", "wind the coil anticlockwise"},
+    {"--shape", TKind::Shape, "", "SHAPE", "cross-section of the tube"},
+    {"--rotated", TKind::Flag, "", "",
+     "turn the polygon back by half a side (no effect on a circle)", nullptr,
+     &TCoilSettings::ShapeRotated},
+    {"--crystallized", TKind::Flag, "", "",
      "facet the polygon: its side points gather on the corners (no effect on a circle)", nullptr,
      &TCoilSettings::ShapeCrystallized},
-    {"--png", TKind::Path, "FILE",
-     "write the sculpt map: 8-bit RGB, one pixel per control point, channel = round(127 c + 127)",
+    {"--png", TKind::Path, "", "FILE",
+     "write the sculpt map: a lossless 8-bit RGB PNG of 2 x 2 pixels a cell (64 x 64 for 32x32) "
+     "to use with stitching type sphere; channel = round(127 c + 127)",
      nullptr, nullptr, &TCoilgenOptions::pngPath},
-    {"--obj", TKind::Path, "FILE", "write the surface as a Wavefront OBJ of quads, wound outwards",
-     nullptr, nullptr, &TCoilgenOptions::objPath},
-    {"--grid", TKind::Path, "FILE",
+    {"--obj", TKind::Path, "", "FILE",
+     "write the surface as a Wavefront OBJ of quads, wound outwards", nullptr, nullptr,
+     &TCoilgenOptions::objPath},
+    {"--grid", TKind::Path, "", "FILE",
      "write the control points as little-endian float32 x, y, z; u outer, v inner", nullptr,
      nullptr, &TCoilgenOptions::gridPath},
-    {"--preview", TKind::Path, "FILE", "write a shaded picture of the coil as a PNG", nullptr,
+    {"--preview", TKind::Path, "", "FILE", "write a shaded picture of the coil as a PNG", nullptr,
      nullptr, &TCoilgenOptions::previewPath},
-    {"--preview-size", TKind::PreviewSize, "WxH", "size of the preview in pixels"},
-    {"--check", TKind::Check, "",
+    {"--preview-size", TKind::PreviewSize, "", "WxH", "size of the preview in pixels"},
+    {"--check", TKind::Check, "", "",
      "warn where the tube runs into itself: where neighbouring turns overlap, and where the tube "
-     "reaches across the coil's axis"},
-    {"--help", TKind::Help, "", "show this text"},
-    {"--version", TKind::Version, "", "show the version"},
+     "reaches across the coil's axis; if it finds any, the exit status is 3 and the outputs are "
+     "written all the same"},
+    {"--help", TKind::Help, "-h", "", "show this text"},
+    {"--version", TKind::Version, "-V", "", "show the version"},
 };
 
 const TOption* FindOption(std::string_view name) {
   for (const TOption& option : kOptions) {
-    if (option.name == name) return &option;
+    if (option.name == name || (!option.shortName.empty() && option.shortName == name)) {
+      return &option;
+    }
   }
   return nullptr;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  quoted += text;
-  quoted += "'";
-  return quoted;
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// An argument that stands for an option rather than a value: "-" (standard output) and negative
+// numbers are values.
+bool IsOption(std::string_view arg) {
+  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+std::string NeedsValue(const TOption& option) {
+  // "an N", but "a FILE", "a SIZE".
+  return std::string(option.name) + " needs " + (option.valueName == "N" ? "an " : "a ") +
+         std::string(option.valueName);
 }
 
 std::string SizeList() {
@@ -172,7 +195,7 @@ std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
   switch (option.kind) {
     case TKind::Size:
       for (std::int32_t code = 0; code < kSizeCodeCount; ++code) {
-        if (value == SizeLabel(code)) {
+        if (EqualIgnoringCase(value, SizeLabel(code))) {
           options.sizeCode = code;
           return std::nullopt;
         }
@@ -189,7 +212,7 @@ std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
     case TKind::Anticlockwise: options.settings.Clockwize = -1; return std::nullopt;
     case TKind::Shape:
       for (std::int32_t shape = 0; shape < static_cast<std::int32_t>(kShapeNames.size()); ++shape) {
-        if (value == ShapeName(shape)) {
+        if (EqualIgnoringCase(value, ShapeName(shape))) {
           options.settings.Shape = shape;
           return std::nullopt;
         }
@@ -197,7 +220,7 @@ std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
       return TUsageError{"--shape: " + Quoted(value) + " is not one of " + ShapeList()};
     case TKind::Flag: options.settings.*option.flag = true; return std::nullopt;
     case TKind::Path:
-      if (value.empty()) return TUsageError{std::string(option.name) + " needs a file name"};
+      if (value.empty()) return TUsageError{NeedsValue(option)};
       options.*option.path = std::string(value);
       return std::nullopt;
     case TKind::PreviewSize: return ReadPreviewSize(value, options);
@@ -222,19 +245,6 @@ std::optional<TUsageError> Finish(TCoilgenOptions& options, const TPending& pend
     options.settings.TotalCoils = limit;
   }
 
-  const std::pair<std::string_view, const std::string*> outputs[] = {
-      {"--png", &options.pngPath},
-      {"--obj", &options.objPath},
-      {"--grid", &options.gridPath},
-      {"--preview", &options.previewPath}};
-  for (std::size_t i = 0; i < std::size(outputs); ++i) {
-    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
-      if (!outputs[i].second->empty() && *outputs[i].second == *outputs[j].second) {
-        return TUsageError{std::string(outputs[i].first) + " and " + std::string(outputs[j].first) +
-                           " both name " + Quoted(*outputs[i].second)};
-      }
-    }
-  }
   const bool anyOutput = !options.pngPath.empty() || !options.objPath.empty() ||
                          !options.gridPath.empty() || !options.previewPath.empty();
   if (!anyOutput && !options.check) {
@@ -256,8 +266,15 @@ std::string DefaultAndRange(const TOption& option) {
     }
     case TKind::Number: {
       const TCoilParameter& parameter = CoilParameter(option.number);
-      return std::to_string(parameter.min) + ".." + std::to_string(parameter.max) + ", default " +
-             std::to_string(parameter.Default());
+      std::string text = std::to_string(parameter.min) + ".." + std::to_string(parameter.max) +
+                         ", default " + std::to_string(parameter.Default());
+      // The generator keeps the heights within the band that the width leaves.
+      TCoilSettings used;
+      ClampHeights(used);
+      if (used.*option.number != parameter.Default()) {
+        text += ", which the default width makes " + std::to_string(used.*option.number);
+      }
+      return text;
     }
     case TKind::Anticlockwise: return "default clockwise";
     case TKind::Shape:
@@ -269,7 +286,7 @@ std::string DefaultAndRange(const TOption& option) {
              std::to_string(defaultOptions.previewWidth) + "x" +
              std::to_string(defaultOptions.previewHeight);
     case TKind::Path: return "default none";
-    case TKind::Check: return "default off; exit status 0 either way";
+    case TKind::Check: return "default off";
     case TKind::Help:
     case TKind::Version: break;
   }
@@ -340,8 +357,13 @@ TParseResult ParseOptions(const std::vector<std::string_view>& args) {
   TPending pending;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (!arg.starts_with("--")) return TUsageError{"unexpected argument " + Quoted(arg)};
-    const std::size_t equals = arg.find('=');
+    if (arg == "--") {
+      // The end of the options; coilgen takes no other arguments.
+      if (i + 1 < args.size()) return TUsageError{"unexpected argument " + Quoted(args[i + 1])};
+      break;
+    }
+    if (!IsOption(arg)) return TUsageError{"unexpected argument " + Quoted(arg)};
+    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : arg.npos;
     const std::string_view name = arg.substr(0, equals);
     const TOption* option = FindOption(name);
     if (!option) return TUsageError{"unknown option " + Quoted(name)};
@@ -353,10 +375,10 @@ TParseResult ParseOptions(const std::vector<std::string_view>& args) {
       if (equals != arg.npos) return TUsageError{std::string(name) + " takes no value"};
     } else if (equals != arg.npos) {
       value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
+    } else if (i + 1 < args.size() && !IsOption(args[i + 1])) {
       value = args[++i];
     } else {
-      return TUsageError{std::string(name) + " needs a value: " + std::string(option->valueName)};
+      return TUsageError{NeedsValue(*option)};
     }
     if (auto error = Apply(*option, value, options, pending)) return *error;
     options.given.push_back(option->name);
@@ -371,14 +393,18 @@ std::string HelpText() {
       "Builds a coil, a closed tube swept along a helix, as a sculpt map grid and\n"
       "writes it out. Lengths and heights are in steps of 1/127 of a unit; the top\n"
       "end is row 0 of the grid. Options take their value as --name VALUE or\n"
-      "--name=VALUE.\n";
+      "--name=VALUE; sizes and shapes are names in any case; -- ends the options.\n";
   for (const TOption& option : kOptions) {
     if (option.kind == TKind::Size) text += "\nCoil:\n";
     if (option.kind == TKind::Path && option.path == &TCoilgenOptions::pngPath) {
-      text += "\nOutput (any combination; each file is replaced only when complete):\n";
+      text +=
+          "\nOutput (any combination, all written or none; a FILE is created or replaced\n"
+          "whole, through a symbolic link, keeping its permissions; - is standard output,\n"
+          "for one output at most):\n";
     }
     if (option.kind == TKind::Check) text += "\nOther:\n";
     text += "  ";
+    if (!option.shortName.empty()) (text += option.shortName) += ", ";
     text += option.name;
     if (!option.valueName.empty()) (text += " ") += option.valueName;
     std::string paragraph(option.number ? CoilParameter(option.number).meaning : option.help);
@@ -387,9 +413,10 @@ std::string HelpText() {
     text += "\n";
     text += Wrapped(paragraph, "      ", kHelpWidth);
   }
-  text +=
-      "\nExit status: 0 on success, 1 when a file cannot be written, 2 for a bad command\n"
-      "line.\n";
+  text += "\nExit status: " + std::to_string(kExitSuccess) + " on success, " +
+          std::to_string(kExitWriteFailed) + " when an output cannot be written, " +
+          std::to_string(kExitUsage) + " for a bad\ncommand line, " + std::to_string(kExitOverlap) +
+          " when --check finds an overlap.\n";
   return text;
 }
 

@@ -89,16 +89,29 @@ TEST(ParseOptions, EachOptionSetsItsValueInEitherSpelling) {
   EXPECT_FALSE(options.Given("--check"));
 }
 
-TEST(ParseOptions, SizesAndShapesByName) {
+TEST(ParseOptions, SizesAndShapesByNameInAnyCase) {
   const char* sizes[] = {"32x32", "64x16", "128x8", "256x4", "16x64", "8x128", "4x256"};
+  const char* upper[] = {"32X32", "64X16", "128X8", "256X4", "16X64", "8X128", "4X256"};
   for (int code = 0; code < 7; ++code) {
     EXPECT_EQ(ParseOk({"--check", "--size", sizes[code]}).sizeCode, code) << sizes[code];
+    EXPECT_EQ(ParseOk({"--check", "--size", upper[code]}).sizeCode, code) << upper[code];
   }
   const char* shapes[] = {"circle",  "triangle", "square", "pentagon",
                           "hexagon", "heptagon", "octagon"};
+  const char* mixed[] = {"Circle",  "TRIANGLE", "Square", "pentaGon",
+                         "Hexagon", "HEPTAGON", "Octagon"};
   for (int shape = 0; shape < 7; ++shape) {
     EXPECT_EQ(ParseOk({"--check", "--shape", shapes[shape]}).settings.Shape, shape);
+    EXPECT_EQ(ParseOk({"--check", "--shape", mixed[shape]}).settings.Shape, shape);
   }
+}
+
+TEST(ParseOptions, TakesMinusAndNegativeNumbersAsValuesAndStopsAtDoubleDash) {
+  const TCoilgenOptions options = ParseOk({"--png", "-", "--obj=-", "--grid", "g", "--"});
+  EXPECT_EQ(options.pngPath, "-");
+  EXPECT_EQ(options.objPath, "-");
+  EXPECT_EQ(options.gridPath, "g");
+  EXPECT_EQ(ErrorOf({"--check", "--z-top", "-5"}), "--z-top -5 is outside 0..255");
 }
 
 TEST(ParseOptions, TheDefaultHalfTurnsFollowTheSizesLimitDownLikeTheDialog) {
@@ -118,7 +131,9 @@ TEST(ParseOptions, TheHalfTurnsLimitIsTheChosenSizesWhereverTheSizeStands) {
 
 TEST(ParseOptions, HelpAndVersionWinOverWhatFollows) {
   EXPECT_EQ(std::get<TInfoRequest>(Parse({"--help", "--bogus"})), TInfoRequest::Help);
+  EXPECT_EQ(std::get<TInfoRequest>(Parse({"-h"})), TInfoRequest::Help);
   EXPECT_EQ(std::get<TInfoRequest>(Parse({"--version"})), TInfoRequest::Version);
+  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--check", "-V", "--bogus"})), TInfoRequest::Version);
   EXPECT_EQ(ErrorOf({"--bogus", "--help"}), "unknown option '--bogus'");
 }
 
@@ -159,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{{"--half-turns=", "--check"}, "--half-turns: '' is not a whole number"},
         TBadLine{{"--size", "33x33"},
                  "--size: '33x33' is not one of 32x32, 64x16, 128x8, 256x4, 16x64, 8x128, 4x256"},
-        TBadLine{{"--shape", "Circle"},
-                 "--shape: 'Circle' is not one of circle, triangle, square, pentagon, hexagon, "
+        TBadLine{{"--shape", "Circles"},
+                 "--shape: 'Circles' is not one of circle, triangle, square, pentagon, hexagon, "
                  "heptagon, octagon"},
         TBadLine{{"--preview-size", "640", "--check"},
                  "--preview-size: '640' is not WIDTHxHEIGHT, e.g. 640x480"},
@@ -169,12 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{{"--preview-size", "640x2049", "--check"},
                  "--preview-size 640x2049 is outside 16..2048 on a side"},
         TBadLine{{"--bogus"}, "unknown option '--bogus'"},
-        TBadLine{{"--png=x", "-v"}, "unexpected argument '-v'"},
+        TBadLine{{"--png=x", "-v"}, "unknown option '-v'"},
+        TBadLine{{"--png=x", "-hV"}, "unknown option '-hV'"},
+        TBadLine{{"--png=x", "--", "--check"}, "unexpected argument '--check'"},
         TBadLine{{"out.png"}, "unexpected argument 'out.png'"},
-        TBadLine{{"--png"}, "--png needs a value: FILE"},
-        TBadLine{{"--png="}, "--png needs a file name"},
+        TBadLine{{"--png"}, "--png needs a FILE"}, TBadLine{{"--png="}, "--png needs a FILE"},
+        TBadLine{{"--png", "--obj", "c.obj"}, "--png needs a FILE"},
+        TBadLine{{"--png", "-h"}, "--png needs a FILE"},
+        TBadLine{{"--check", "--z-top"}, "--z-top needs an N"},
+        TBadLine{{"--check", "--size", "--shape", "square"}, "--size needs a SIZE"},
+        TBadLine{{"--check", "--preview-size", "--z-top=9"}, "--preview-size needs a WxH"},
         TBadLine{{"--rotated=yes", "--check"}, "--rotated takes no value"},
-        TBadLine{{"--png", "a", "--preview", "a"}, "--png and --preview both name 'a'"},
         TBadLine{{}, "nothing to do: give --png, --obj, --grid, --preview or --check"}));
 
 TEST(CoilArguments, ReadBackAsTheSameCoil) {
@@ -242,8 +262,13 @@ TEST(HelpText, ListsEveryOptionWithItsDefaultAndRange) {
            "--preview-size WxH",
            "each side 16..2048, default 640x480",
            "--check",
-           "--help",
-           "--version"}) {
+           "-h, --help",
+           "-V, --version",
+           "--z-top N",
+           "0..255, default 0, which the default width makes 20",
+           "0..255, default 255, which the default width makes 235",
+           "3 when --check finds an overlap",
+           "- is standard output"}) {
     EXPECT_NE(help.find(expected), std::string::npos) << expected;
   }
 }

@@ -32,7 +32,7 @@ int TemporaryFile(std::string& path) {
 }  // namespace
 
 TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                          const TProcessLimits& limits) {
+                          const TProcessOptions& options) {
   std::string outPath, errPath;
   const int outFd = TemporaryFile(outPath);
   const int errFd = TemporaryFile(errPath);
@@ -44,13 +44,19 @@ TProcessResult RunProcess(const std::string& program, const std::vector<std::str
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(outFd, STDOUT_FILENO);
+    const int standardOutput = options.standardOutput.empty()
+                                   ? outFd
+                                   : open(options.standardOutput.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (standardOutput < 0 || (!options.directory.empty() && chdir(options.directory.c_str()))) {
+      _exit(127);
+    }
+    dup2(standardOutput, STDOUT_FILENO);
     dup2(errFd, STDERR_FILENO);
-    if (limits.fileSizeBytes > 0) {
+    if (options.fileSizeBytes > 0) {
       // Ignored, the signal lets the write fail with EFBIG instead of ending the child.
       std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{static_cast<rlim_t>(limits.fileSizeBytes),
-                         static_cast<rlim_t>(limits.fileSizeBytes)};
+      const rlimit limit{static_cast<rlim_t>(options.fileSizeBytes),
+                         static_cast<rlim_t>(options.fileSizeBytes)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
     execv(program.c_str(), argv.data());

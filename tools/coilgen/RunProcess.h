@@ -13,12 +13,15 @@ struct TProcessResult {
   std::string err;
 };
 
-struct TProcessLimits {
-  long fileSizeBytes = 0;  // if > 0: the child's files cannot grow past this (writes then fail)
+struct TProcessOptions {
+  long fileSizeBytes = 0;      // if > 0: the child's files cannot grow past this (writes then fail)
+  std::string directory;       // where the child runs; empty: the current directory
+  std::string standardOutput;  // a file to open as the child's standard output in place of the
+                               // captured one, e.g. /dev/full; empty: captured
 };
 
-/// Runs `program` with `args` in the current directory and waits for it to end.
+/// Runs `program` with `args` and waits for it to end.
 TProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                          const TProcessLimits& limits = {});
+                          const TProcessOptions& options = {});
 
 }  // namespace coil

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,21 @@ std::vector<std::string> TScratchDir::Entries() const {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(path_)) {
     names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> TScratchDir::Tree() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+    std::string name = entry.path().lexically_relative(path_).string();
+    if (entry.is_symlink()) {
+      name += " -> " + std::filesystem::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      name += "/";
+    }
+    names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -134,6 +150,18 @@ TObjMesh ParseObj(const std::string& text) {
     }
   }
   return mesh;
+}
+
+std::vector<std::array<float, 3>> ParseGrid(const std::string& bytes) {
+  std::vector<std::array<float, 3>> points(bytes.size() / 12);
+  for (std::size_t i = 0; i < points.size() * 3; ++i) {
+    std::uint32_t word = 0;
+    for (int b = 0; b < 4; ++b) {
+      word |= std::uint32_t{static_cast<std::uint8_t>(bytes[i * 4 + b])} << (8 * b);
+    }
+    points[i / 3][i % 3] = std::bit_cast<float>(word);
+  }
+  return points;
 }
 
 double SignedVolume(const TObjMesh& mesh) {

@@ -24,6 +24,9 @@ class TScratchDir {
   std::string File(const std::string& name) const { return path_ + "/" + name; }
   /// The names in the directory, sorted.
   std::vector<std::string> Entries() const;
+  /// Everything below the directory, sorted, by its path from there: "sub/" for a folder,
+  /// "link -> target" for a symbolic link, the bare path for anything else.
+  std::vector<std::string> Tree() const;
 
  private:
   std::string path_;
@@ -52,6 +55,9 @@ struct TObjMesh {
   std::vector<std::vector<int>> faces;
 };
 TObjMesh ParseObj(const std::string& text);
+
+/// The points of a grid file: little-endian float32 x, y, z after x, y, z, in the file's order.
+std::vector<std::array<float, 3>> ParseGrid(const std::string& bytes);
 
 /// The volume that the faces enclose, positive when they are wound outwards.
 double SignedVolume(const TObjMesh& mesh);

@@ -10,8 +10,8 @@
 #include "coil/CoilGenerator.h"
 #include "render/CoilPicture.h"
 #include "render/SculptMap.h"
-#include "tools/coilgen/AtomicFile.h"
 #include "tools/coilgen/ObjWriter.h"
+#include "tools/coilgen/Outputs.h"
 #include "tools/coilgen/PngWriter.h"
 
 namespace {
@@ -47,10 +47,14 @@ void BM_AllCoilsToPngAndObj(benchmark::State& state) {
           GenerateCoil(*record, settings, size);
           const std::string name = dir + "/" + std::to_string(size) + "-" + std::to_string(shape) +
                                    "-" + std::to_string(flags);
-          std::vector<TFileOutput> files{{name + ".png", EncodePng(SculptMapImage(record->CP, grid))},
-                                         {name + ".obj", FormatObj(*record, grid, "bench")}};
-          bytes += static_cast<std::int64_t>(files[0].bytes.size() + files[1].bytes.size());
-          if (!WriteFilesAtomically(files).empty()) state.SkipWithError("write failed");
+          const std::vector<std::string> files{EncodePng(SculptMapImage(record->CP, grid)),
+                                               FormatObj(*record, grid, "bench")};
+          bytes += static_cast<std::int64_t>(files[0].size() + files[1].size());
+          const auto places = PlaceOutputs({{"--png", name + ".png"}, {"--obj", name + ".obj"}});
+          if (!std::holds_alternative<std::vector<TOutputPlace>>(places) ||
+              !WriteOutputs(std::get<std::vector<TOutputPlace>>(places), files).empty()) {
+            state.SkipWithError("write failed");
+          }
         }
       }
     }

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Draws the README's pictures of coilgen's output for the default coil: its sculpt map, enlarged
+# five times pixel for pixel so that its layout shows, and its preview at the same height.
+# Needs scripts/build.sh (or the native build) first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+coilgen="${COIL_BUILD:-build/native}/tools/coilgen/coilgen"
+[ -x "$coilgen" ] || { echo "coilgen-pictures: no $coilgen; run scripts/build.sh" >&2; exit 1; }
+
+"$coilgen" --png - | convert png:- -sample 500% -strip docs/coilgen-map.png
+"$coilgen" --preview docs/coilgen-preview.png --preview-size 427x320

@@ -1,0 +1,55 @@
+// The file operations that coilgen's outputs need from the system, and nothing else: what a name
+// refers to, a new file written beside the one it replaces and put in its place in one step, and
+// standard output. OutputFile_posix.cpp implements them; the rules that decide what is written
+// where are in Outputs.cpp. Paths are UTF-8; reasons are the system's own words.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace coil {
+
+enum class TFileKind { Missing, Regular, Directory, Device, Other };
+
+/// What a name refers to, with symbolic links followed.
+struct TFileFacts {
+  std::string error;  // not empty: the name could not be looked at, and this is why
+  TFileKind kind = TFileKind::Missing;
+  std::string target;    // Missing or Regular: the name of the file to create or replace, the
+                         // links followed, in the folder where it is or will be
+  std::string identity;  // the same for every name of one file, existing or not
+  bool isStandardOutput = false;  // the file that standard output is open on
+  std::uint32_t permissions = 0;  // Missing or Regular: the bits that the written file gets, the
+                                  // old file's or, for a new one, the system's default
+};
+
+/// The facts about `path`.
+TFileFacts LookAt(const std::string& path);
+
+/// The facts about the file that standard output is open on (its identity above all).
+TFileFacts LookAtStandardOutput();
+
+/// Writes all of `bytes` to standard output; returns "" or why it could not.
+std::string WriteStandardOutput(const std::string& bytes);
+
+/// A new file beside the one that it will replace, complete and flushed to disk before it takes
+/// that one's place; it is removed on destruction unless it took it.
+class TReplacementFile {
+ public:
+  TReplacementFile() = default;
+  TReplacementFile(const TReplacementFile&) = delete;
+  TReplacementFile& operator=(const TReplacementFile&) = delete;
+  ~TReplacementFile();
+
+  /// Writes `bytes` to a new temporary file in the folder of `facts.target` with
+  /// `facts.permissions`; returns "" or why it could not (the temporary file is then gone).
+  std::string Write(const TFileFacts& facts, const std::string& bytes);
+  /// Renames the written file to the target in one step; returns "" or why it could not.
+  std::string Commit();
+
+ private:
+  std::string temporary_;  // empty: nothing to remove
+  std::string target_;
+};
+
+}  // namespace coil

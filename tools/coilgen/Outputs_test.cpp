@@ -1,0 +1,139 @@
+#include "tools/coilgen/Outputs.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tools/coilgen/TestFiles.h"
+
+namespace coil {
+namespace {
+
+using Entries = std::vector<std::string>;
+
+struct TFile {
+  std::string path;
+  std::string bytes;
+};
+
+// Places and writes the files as outputs --o1, --o2, ...: "" or the message.
+std::string Write(const std::vector<TFile>& files) {
+  std::vector<TOutputRequest> requests;
+  std::vector<std::string> bytes;
+  static const char* const kOptions[] = {"--o1", "--o2", "--o3"};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    requests.push_back({kOptions[i], files[i].path});
+    bytes.push_back(files[i].bytes);
+  }
+  const auto placed = PlaceOutputs(requests);
+  if (const auto* refusal = std::get_if<TOutputRefusal>(&placed)) return refusal->message;
+  return WriteOutputs(std::get<std::vector<TOutputPlace>>(placed), bytes);
+}
+
+mode_t Permissions(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST(WriteOutputs, WritesEachFileWholeAndLeavesNothingElse) {
+  TScratchDir dir;
+  const std::string binary("\x00\x01\xFF\n\r", 5);
+  EXPECT_EQ(Write({{dir.File("a.png"), binary}, {dir.File("b.obj"), "v 0 0 0\n"}}), "");
+  EXPECT_EQ(ReadFile(dir.File("a.png")), binary);
+  EXPECT_EQ(ReadFile(dir.File("b.obj")), "v 0 0 0\n");
+  EXPECT_EQ(dir.Entries(), (Entries{"a.png", "b.obj"}));
+}
+
+TEST(WriteOutputs, ReplacesAnOldFileCompletelyKeepingItsPermissions) {
+  TScratchDir dir;
+  ASSERT_EQ(Write({{dir.File("out"), std::string(1000, 'x')}}), "");
+  ASSERT_EQ(chmod(dir.File("out").c_str(), 0751), 0);
+  ASSERT_EQ(Write({{dir.File("out"), "short"}}), "");
+  EXPECT_EQ(ReadFile(dir.File("out")), "short");
+  EXPECT_EQ(Permissions(dir.File("out")), 0751u);
+  EXPECT_EQ(dir.Entries(), (Entries{"out"}));
+}
+
+TEST(WriteOutputs, GivesNewFilesTheUsualPermissions) {
+  TScratchDir dir;
+  const mode_t old = umask(027);
+  EXPECT_EQ(Write({{dir.File("out"), "x"}}), "");
+  umask(old);
+  EXPECT_EQ(Permissions(dir.File("out")), 0640u);
+}
+
+TEST(WriteOutputs, FollowsALinkAndReplacesItsTargetInTheTargetsFolder) {
+  TScratchDir dir;
+  ASSERT_EQ(mkdir(dir.File("sub").c_str(), 0755), 0);
+  ASSERT_EQ(Write({{dir.File("sub/real"), "old"}}), "");
+  ASSERT_EQ(symlink("sub/real", dir.File("link").c_str()), 0);
+  ASSERT_EQ(symlink("sub/new", dir.File("dangling").c_str()), 0);
+  EXPECT_EQ(Write({{dir.File("link"), "replaced"}, {dir.File("dangling"), "created"}}), "");
+  EXPECT_EQ(ReadFile(dir.File("sub/real")), "replaced");
+  EXPECT_EQ(ReadFile(dir.File("sub/new")), "created");
+  EXPECT_EQ(dir.Tree(),
+            (Entries{"dangling -> sub/new", "link -> sub/real", "sub/", "sub/new", "sub/real"}));
+}
+
+TEST(WriteOutputs, WritesNoneWhenOneCannotBeCreated) {
+  TScratchDir dir;
+  const std::string missing = dir.File("no-such-dir/b.obj");
+  EXPECT_EQ(Write({{dir.File("a.png"), "a"}, {missing, "b"}}),
+            "cannot write '" + missing + "': No such file or directory");
+  EXPECT_EQ(dir.Entries(), Entries{});
+}
+
+TEST(WriteOutputs, LeavesNoTemporaryFileWhenTheRenameFails) {
+  TScratchDir dir;
+  const auto placed = PlaceOutputs({{"--png", dir.File("taken")}});
+  ASSERT_TRUE(std::holds_alternative<std::vector<TOutputPlace>>(placed));
+  // The name becomes a folder between the look and the write.
+  ASSERT_EQ(mkdir(dir.File("taken").c_str(), 0755), 0);
+  EXPECT_EQ(WriteOutputs(std::get<std::vector<TOutputPlace>>(placed), {"x"}),
+            "cannot write '" + dir.File("taken") + "': Is a directory");
+  EXPECT_EQ(dir.Entries(), Entries{"taken"});
+}
+
+TEST(WriteOutputs, LeavesNoTemporaryFileWhenAWriteFails) {
+  TScratchDir dir;
+  // Files of this process may not grow past 100 bytes for the length of the call.
+  rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string failure =
+      Write({{dir.File("a"), "small"}, {dir.File("b"), std::string(5000, 'x')}});
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(failure, "cannot write '" + dir.File("b") + "': File too large");
+  EXPECT_EQ(dir.Entries(), Entries{});
+}
+
+// Two names of one file, existing or not, are refused before anything is written.
+TEST(PlaceOutputs, RefusesTwoNamesOfOneFileHoweverSpelt) {
+  TScratchDir dir;
+  ASSERT_EQ(mkdir(dir.File("sub").c_str(), 0755), 0);
+  ASSERT_EQ(Write({{dir.File("old"), "old"}}), "");
+  ASSERT_EQ(link(dir.File("old").c_str(), dir.File("hard").c_str()), 0);
+  ASSERT_EQ(symlink("old", dir.File("link").c_str()), 0);
+  ASSERT_EQ(symlink("sub/new", dir.File("dangling").c_str()), 0);
+  const std::pair<std::string, std::string> sameFile[] = {
+      {"new", "./new"},      {"new", "sub/../new"},   {"old", "link"},         {"old", "hard"},
+      {"old", "sub/../old"}, {"dangling", "sub/new"}, {"sub/new", "./sub/new"}};
+  for (const auto& [a, b] : sameFile) {
+    EXPECT_EQ(Write({{dir.File(a), "1"}, {dir.File(b), "2"}}),
+              "--o1 '" + dir.File(a) + "' and --o2 '" + dir.File(b) + "' name the same file")
+        << a << " " << b;
+  }
+  EXPECT_EQ(Write({{dir.File("new"), "1"}, {dir.File("sub/new"), "2"}}), "");
+  EXPECT_EQ(dir.Tree(), (Entries{"dangling -> sub/new", "hard", "link -> old", "new", "old", "sub/",
+                                 "sub/new"}));
+}
+
+}  // namespace
+}  // namespace coil
