@@ -5,10 +5,15 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "sculpt/uSculptedPrim.h"
 
 namespace coil {
+
+/// The functions that a plug-in module exports by name, in the sorted order of its export
+/// directory.
+inline const std::vector<std::wstring> kPluginExports = {L"PluginExec", L"PluginName"};
 
 /// How one PluginExec call ended.
 struct TExecOutcome {

@@ -14,6 +14,7 @@
 #include "host/PluginLibrary_win32.h"
 #include "plugin/CoilError.h"
 #include "plugin/FloatingPointGuard.h"
+#include "testing/ModuleImage_win32.h"
 #include "toolkit/WindowsUser_win32.h"
 
 namespace coil {
@@ -28,32 +29,10 @@ TEST_F(PluginModule, NameIsOneConstantPointerToCoil) {
 // The module as the host sees it: its export directory's name, exactly two exports, nothing
 // imported but the system's DLLs (no C++ or GCC run-time DLL), and a version resource.
 TEST_F(PluginModule, ExportsImportsAndResources) {
-  const auto* base = reinterpret_cast<const BYTE*>(plugin_->Module());
-  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
-  const auto& directories = nt->OptionalHeader.DataDirectory;
-
-  const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(
-      base + directories[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress);
-  EXPECT_STREQ(reinterpret_cast<const char*>(base + exports->Name), "Coil.plg");
-  const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
-  std::vector<std::string> exported;
-  for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
-    exported.emplace_back(reinterpret_cast<const char*>(base + names[i]));
-  }
-  EXPECT_EQ(exported, (std::vector<std::string>{"PluginExec", "PluginName"}));
-
-  const char* const systemDlls[] = {"kernel32.dll", "user32.dll", "gdi32.dll",   "comctl32.dll",
-                                    "advapi32.dll", "msvcrt.dll", "shell32.dll", "ole32.dll"};
-  const auto* import = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(
-      base + directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
-  for (; import->Name != 0; ++import) {
-    const char* dll = reinterpret_cast<const char*>(base + import->Name);
-    bool known = false;
-    for (const char* system : systemDlls) known = known || _stricmp(dll, system) == 0;
-    EXPECT_TRUE(known) << dll;
-  }
-
+  const TModuleImage image = ReadModuleImage(plugin_->Module());
+  EXPECT_EQ(image.exportName, L"Coil.plg");
+  EXPECT_EQ(image.exports, kPluginExports);
+  for (const std::wstring& dll : image.imports) EXPECT_TRUE(IsSystemDll(dll)) << dll;
   EXPECT_NE(FindResourceW(plugin_->Module(), MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION),
             nullptr);
 }

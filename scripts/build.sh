@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything: the native core, tests, benchmark and tools in build/native, the 32-bit
-# Windows target (Coil.plg and its tests) in build/win32, and the portable core with its tests for
-# 64-bit Arm in build/aarch64. Installs what a fresh Debian machine lacks first (as root).
+# Windows target (Coil.plg, its tests and the package Coil-<version>-win32.zip) in build/win32, and
+# the portable core with its tests for 64-bit Arm in build/aarch64. Installs what a fresh Debian
+# machine lacks first (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,7 @@ scripts/wine-prefix.sh
 cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 cmake --build build/win32
+cmake --build build/win32 --target package
 
 # A sample of the command-line generator: the default coil's sculpt map, surface and preview.
 mkdir -p sample

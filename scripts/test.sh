@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every test of the targets that scripts/build.sh built: the native suite, the portable core
-# on Arm under qemu-user, then the Windows suite under Wine.
+# on Arm under qemu-user, then the Windows suite under Wine, with the tests of the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

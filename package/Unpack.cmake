@@ -1,0 +1,47 @@
+# Unpacks the package PACKAGE into a fresh FOLDER, as a Windows user does, and checks that it holds
+# exactly the files that FILES lists (one file of the build a line, packaged under its own name),
+# each the same as the build's: a package missing or older than the build is reported as such.
+if(NOT EXISTS "${PACKAGE}")
+  message(FATAL_ERROR "No ${PACKAGE}: build it with "
+                      "`cmake --build <build folder> --target package`")
+endif()
+file(REMOVE_RECURSE "${FOLDER}")
+file(ARCHIVE_EXTRACT INPUT "${PACKAGE}" DESTINATION "${FOLDER}")
+
+file(STRINGS "${FILES}" built)
+set(expected)
+foreach(file IN LISTS built)
+  get_filename_component(name "${file}" NAME)
+  list(APPEND expected "${name}")
+endforeach()
+file(GLOB_RECURSE unpacked LIST_DIRECTORIES true RELATIVE "${FOLDER}" "${FOLDER}/*")
+set(missing ${expected})
+set(unexpected ${unpacked})
+if(unpacked)
+  list(REMOVE_ITEM missing ${unpacked})
+endif()
+list(REMOVE_ITEM unexpected ${expected})
+if(missing)
+  message(SEND_ERROR "${PACKAGE} lacks [${missing}]")
+endif()
+if(unexpected)
+  message(SEND_ERROR "${PACKAGE} holds [${unexpected}], which it should not")
+endif()
+if(missing OR unexpected)
+  return()
+endif()
+
+set(stale)
+foreach(file IN LISTS built)
+  get_filename_component(name "${file}" NAME)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${file}" "${FOLDER}/${name}"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND stale "${name}")
+  endif()
+endforeach()
+if(stale)
+  message(FATAL_ERROR "${PACKAGE} is older than the build ([${stale}] differ): build the package "
+                      "target again")
+endif()
+message(STATUS "${PACKAGE} holds [${expected}], as built")
