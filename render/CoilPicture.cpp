@@ -249,7 +249,9 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
   // Nearest first, so that the depth test turns away what lies behind before it is shaded.
   std::sort(triangles.begin(), triangles.end(),
             [](const TTriangle& l, const TTriangle& r) { return l.nearest < r.nearest; });
-  for (const TTriangle& t : triangles) raster.DrawTriangle(t.a, t.b, t.c, Shade);
+  // Through a lambda, so that the shader is inlined into the raster loop.
+  const auto shade = [](const TAttributes& a) { return Shade(a); };
+  for (const TTriangle& t : triangles) raster.DrawTriangle(t.a, t.b, t.c, shade);
   return Downsample(raster.Image(), kSupersampling);
 }
 

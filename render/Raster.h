@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "render/Image.h"
@@ -14,6 +15,8 @@
 namespace coil {
 
 inline constexpr int kRasterAttributes = 4;
+/// How far past its edges, in pixels, a triangle's rows reach.
+inline constexpr double kEdgeSlack = 1e-7;
 using TAttributes = std::array<float, kRasterAttributes>;
 
 /// A triangle corner on screen: x right and y down in pixels, depth its distance in front of
@@ -98,30 +101,37 @@ void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const
     overC[i] = nc * c.attributes[i];
     step[i] = slopeA * overA[i] + slopeB * overB[i] + slopeC * overC[i];
   }
+  // Where along a row each weight crosses 0, from its value at the row's left end: one
+  // multiplication by the inverse of its slope.
+  const double inverseA = slopeA != 0 ? 1 / slopeA : 0, inverseB = slopeB != 0 ? 1 / slopeB : 0;
+  const double inverseC = slopeC != 0 ? 1 / slopeC : 0;
   for (std::int32_t y = y0; y <= y1; ++y) {
     const double py = y + 0.5;
     // The span of the row where each weight is >= 0, found from the weights at its left end and
-    // their slopes, widened by a pixel: the test below decides each pixel.
+    // their slopes. It reaches a hair past each edge, so that two triangles that share an edge
+    // leave no pixel between them (one drawn twice is turned away by the depth test).
     const double left = xMin + 0.5;
     const double wa0 = weightA(left, py), wb0 = weightB(left, py);
-    double lo = left, hi = xMax + 0.5;
-    for (const auto& [w, slope] :
-         {std::pair{wa0, slopeA}, std::pair{wb0, slopeB}, std::pair{1 - wa0 - wb0, slopeC}}) {
+    double lo = left - kEdgeSlack, hi = xMax + 0.5 + kEdgeSlack;
+    for (const auto& [w, slope, inverse] :
+         {std::tuple{wa0, slopeA, inverseA}, std::tuple{wb0, slopeB, inverseB},
+          std::tuple{1 - wa0 - wb0, slopeC, inverseC}}) {
       if (slope > 0) {
-        lo = std::max(lo, left - w / slope);
+        lo = std::max(lo, left - w * inverse - kEdgeSlack);
       } else if (slope < 0) {
-        hi = std::min(hi, left - w / slope);
+        hi = std::min(hi, left - w * inverse + kEdgeSlack);
       } else if (w < 0) {
         hi = lo - 2;  // this row is outside
       }
     }
-    if (hi < lo) continue;
-    const std::int32_t xs = std::max(xMin, static_cast<std::int32_t>(std::floor(lo - 0.5)) - 1);
-    const std::int32_t xe = std::min(xMax, static_cast<std::int32_t>(std::ceil(hi - 0.5)) + 1);
+    // The pixel centres x + 0.5 within lo..hi; lo > 0, so truncation rounds down.
+    const std::int32_t xs = static_cast<std::int32_t>(lo + 0.5);
+    const std::int32_t xe = std::min(xMax, static_cast<std::int32_t>(hi + 0.5) - 1);
+    if (xe < xs) continue;
     // Everything at the span's first pixel, then stepped along it.
     const double offset = xs - xMin;
-    double wa = wa0 + slopeA * offset, wb = wb0 + slopeB * offset;
-    double wc = 1 - wa - wb;
+    const double wa = wa0 + slopeA * offset, wb = wb0 + slopeB * offset;
+    const double wc = 1 - wa - wb;
     double nearness = wa * na + wb * nb + wc * nc;
     std::array<double, kRasterAttributes> over;
     for (int i = 0; i < kRasterAttributes; ++i) {
@@ -130,7 +140,7 @@ void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const
     float* stored = &nearness_[static_cast<std::size_t>(y) * image_.width + xs];
     std::uint8_t* pixel = image_.Pixel(xs, y);
     for (std::int32_t x = xs; x <= xe; ++x, ++stored, pixel += 3) {
-      if (wa >= 0 && wb >= 0 && wc >= 0 && nearness > *stored) {
+      if (nearness > *stored) {
         *stored = static_cast<float>(nearness);
         const double depth = 1 / nearness;
         TAttributes attributes;
@@ -139,7 +149,7 @@ void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const
         }
         Store(pixel, shade(attributes));
       }
-      wa += slopeA, wb += slopeB, wc += slopeC, nearness += nearStep;
+      nearness += nearStep;
       for (int i = 0; i < kRasterAttributes; ++i) over[i] += step[i];
     }
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes a picture of the coil dialog as Windows shows it: runs the dialog on its own under Wine on a
-# private Xvfb, captures the dialog's window and writes it as a PNG, by default docs/dialog.png.
-# Needs scripts/build.sh first.
+# Takes a picture of the coil dialog and its live preview as Windows shows them: runs the dialog on
+# its own under Wine on a private Xvfb, captures both windows and writes them side by side as a
+# PNG, by default docs/dialog.png. Needs scripts/build.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shot="${1:-docs/dialog.png}"
@@ -22,7 +22,21 @@ if [ -z "$dialog" ]; then
   echo "dialog-screenshot: the dialog did not appear" >&2
   exit 1
 fi
-sleep 1  # let it paint
+preview_window=$(xwindow_wait "Coil preview")
+sleep 1  # let them paint
 mkdir -p "$(dirname "$shot")"
-xwindow_png "$dialog" "$shot"
-echo "dialog-screenshot: the dialog is in $shot"
+tmp=$(mktemp -d)
+xwindow_png "$dialog" "$tmp/dialog.png"
+if [ -n "$preview_window" ]; then
+  xwindow_png "$preview_window" "$tmp/preview.png"
+  read -r dx dy < <(xwindow_origin "$dialog")
+  read -r px py < <(xwindow_origin "$preview_window")
+  left=$((px < dx ? px : dx))
+  convert -size "$(( $(identify -format %w "$tmp/dialog.png") + $(identify -format %w "$tmp/preview.png") ))x$(identify -format %h "$tmp/dialog.png")" \
+    xc:none "$tmp/dialog.png" -geometry "+$((dx - left))+0" -composite \
+    "$tmp/preview.png" -geometry "+$((px - left))+$((py - dy))" -composite "$shot"
+else
+  cp "$tmp/dialog.png" "$shot"
+fi
+rm -rf "$tmp"
+echo "dialog-screenshot: the dialog and its preview are in $shot"

@@ -1,0 +1,32 @@
+// The dialog's live preview, natively: from the coil as the controls show it to the finished frame
+// (generate, render the coil, lay out the map, the status) for every size code, at the preview's
+// size at 96 dpi. Windows' copy to the screen is timed under Wine by scripts/preview-timing.sh.
+#include <benchmark/benchmark.h>
+
+#include "coil/CoilParameters.h"
+#include "ui/CoilPreview.h"
+
+namespace {
+
+using namespace coil;
+
+// The preview's client area at 96 dpi beside a dialog of Wine's frame: 298 x 386 pixels.
+constexpr int kClientWidth = 298, kClientHeight = 386;
+
+void BM_PreviewFrame(benchmark::State& state) {
+  const auto code = static_cast<std::int32_t>(state.range(0));
+  const TPixelRect coil = PreviewLayout(kClientWidth, kClientHeight, 96).coil;
+  TCoilPreview preview;
+  TShownCoil shown{TCoilSettings{}, code};
+  shown.settings.TotalCoils = std::min(4, CoilParameter(&TCoilSettings::TotalCoils).Max(code));
+  int frame = 0;
+  for (auto _ : state) {
+    shown.settings.WidthTop = 20 + frame++ % 2;  // a change of a control each frame
+    benchmark::DoNotOptimize(preview.Draw(shown, TView{}, coil.width, coil.height).coil.rgb.data());
+  }
+}
+BENCHMARK(BM_PreviewFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
