@@ -4,6 +4,7 @@
 // and the host's component, an object of a toolkit we cannot use, is never dereferenced.
 #include <windows.h>
 
+#include <atomic>
 #include <cstring>
 #include <cwchar>
 #include <exception>
@@ -22,6 +23,9 @@ constexpr wchar_t kPluginName[] = L"Coil";
 // The text of the last error, for the host to read after the structured exception. A fixed
 // buffer: reporting an error must not need memory that may have run out.
 wchar_t errorText[1024];
+
+// Whether a PluginExec is running.
+std::atomic<bool> running{false};
 
 void SetErrorText(const char* utf8) noexcept {
   const int bytes = static_cast<int>(strnlen(utf8, 1000));  // at most 1000 UTF-16 units
@@ -57,8 +61,13 @@ __stdcall const wchar_t* PluginName() {
 
 __stdcall bool PluginExec(void* /*owner: the host's component*/, coil::TSPCtrlState* record) {
   if (record == nullptr) return false;  // nothing to show or rewrite
+  // One dialog at a time: the parameters are the module's one set. A call while a dialog is open
+  // (from a timer of the host's, which the dialog's loop dispatches, or from another thread) is
+  // refused at once and leaves its record alone; the open dialog goes on.
+  if (running.exchange(true)) return false;
   bool failed = false;
   const bool confirmed = RunDialog(*record, failed);
+  running = false;
   if (!failed) return confirmed;
 
   // Raised only now that the dialog is gone and the host's floating-point state is back.

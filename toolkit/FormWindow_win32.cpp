@@ -150,12 +150,16 @@ void TFormWindow::Show() {
   LONG left = native_.Scale(form_.Left());
   LONG top = native_.Scale(form_.Top());
   if (form_.Position() == TFormPosition::poOwnerFormCenter) {
+    // Over the owner where the user sees it; without one, or with the owner minimised or hidden,
+    // in the middle of the work area of the owner's monitor, or of the primary one.
+    const bool ownerShown = owner_ && IsWindowVisible(owner_) && !IsIconic(owner_);
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner_ ? owner_ : window, MONITOR_DEFAULTTOPRIMARY),
+    GetMonitorInfoW(owner_ ? MonitorFromWindow(owner_, MONITOR_DEFAULTTOPRIMARY)
+                           : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY),
                     &monitor);
     RECT over = monitor.rcWork;
-    if (owner_) GetWindowRect(owner_, &over);
+    if (ownerShown) GetWindowRect(owner_, &over);
     left = over.left + (over.right - over.left - width) / 2;
     top = over.top + (over.bottom - over.top - height) / 2;
     // Wholly on the owner's screen where it fits, else with its caption there.
