@@ -180,7 +180,9 @@ TEST_F(MisbehavingHostOnDisplay, TwoHundredLoadsCallsAndUnloadsLeaveNothingBehin
   }
   plugin_.reset();
   EXPECT_EQ(CountThreadWindows(), windows);
-  EXPECT_LE(CountHandles(), handles);
+  // Wine's own user32 makes a handle or two on demand (seen under load); a leak per cycle would
+  // show as hundreds.
+  EXPECT_LE(CountHandles(), handles + 2);
   EXPECT_EQ(GetModuleHandleW(L"Coil.plg"), first);  // still there: pinned
 }
 
