@@ -43,19 +43,25 @@ std::vector<std::string> DecodeArguments(const std::uint8_t* data, std::size_t s
   return args;
 }
 
-// The scratch folder, made once and removed when the process exits.
-const fs::path& ScratchFolder() {
-  static const fs::path folder = [] {
+// A private folder, removed with everything in it when the process ends normally.
+class TScratchFolder {
+ public:
+  TScratchFolder() {
     std::string name = (fs::temp_directory_path() / "coilgen-fuzz-XXXXXX").string();
     FUZZ_CHECK(mkdtemp(name.data()) != nullptr);
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(ScratchFolder(), ignored);
-    });
-    return fs::path(name);
-  }();
-  return folder;
-}
+    path_ = name;
+  }
+  ~TScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TScratchFolder(const TScratchFolder&) = delete;
+  TScratchFolder& operator=(const TScratchFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 // Standard output on /dev/null for as long as the scope lasts.
 class TQuietStandardOutput {
@@ -95,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> args = DecodeArguments(data, size);
   const std::vector<std::string_view> views(args.begin(), args.end());
 
+  static const TScratchFolder scratch;
   const fs::path home = fs::current_path();
-  fs::current_path(ScratchFolder());
+  fs::current_path(scratch.Path());
   std::ostringstream out, err;
   int status;
   {
@@ -105,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(status >= 0 && status <= 3);
 
-  for (const auto& entry : fs::directory_iterator(ScratchFolder())) {
+  for (const auto& entry : fs::directory_iterator(scratch.Path())) {
     const std::string name = entry.path().filename().string();
     if (!Named(args, name)) std::fprintf(stderr, "coilgen created '%s'\n", name.c_str());
     FUZZ_CHECK(Named(args, name));
