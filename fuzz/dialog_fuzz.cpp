@@ -168,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   records->given.AR = SmallOrAny(in, -2, 8);
   records->record = records->given;
   const auto storedBefore = StoredValues(store);
+  const bool sectionBefore = store.KeyExists(kSectionPath);
 
   TFuzzUser user(in);
   bool confirmed;
@@ -182,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!confirmed) {
     FUZZ_CHECK(std::memcmp(&records->record, &records->given, sizeof(TSPCtrlState)) == 0);
     FUZZ_CHECK(StoredValues(store) == storedBefore);
+    FUZZ_CHECK(store.KeyExists(kSectionPath) == sectionBefore);
   } else {
     // OK generates from what the controls showed, with the heights clamped.
     TCoilSettings expected = user.AtClose()->settings;

@@ -20,7 +20,9 @@ fuzz_one() {
   if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1024 \
       -print_final_stats=1 -artifact_prefix="$dir/findings/" \
       "$dir/corpus" "fuzz/corpus/$target" >"$dir/log" 2>&1; then
-    echo "fuzz: $target: $(grep -o 'number_of_executed_units: [0-9]*' "$dir/log" | grep -o '[0-9]*$') runs in ${seconds} s, no finding"
+    local count
+    count="$(grep -o 'number_of_executed_units: [0-9]*' "$dir/log" | grep -o '[0-9]*$')"
+    echo "fuzz: $target: $count runs in $seconds s, no finding"
   else
     tail -n 60 "$dir/log" >&2
     echo "fuzz: $target FAILED; its input: $(ls "$dir"/findings/* 2>/dev/null | tr '\n' ' ')" >&2
@@ -30,7 +32,10 @@ fuzz_one() {
 }
 
 fuzzers=(build/fuzz/fuzz/*_fuzzer)
-[ -x "${fuzzers[0]}" ] || { echo "fuzz: no fuzz targets in build/fuzz; run scripts/build.sh" >&2; exit 1; }
+if [ ! -x "${fuzzers[0]}" ]; then
+  echo "fuzz: no fuzz targets in build/fuzz; run scripts/build.sh" >&2
+  exit 1
+fi
 jobs="$(nproc)"
 failed=0
 running=0
