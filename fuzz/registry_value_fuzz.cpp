@@ -30,12 +30,16 @@ TRegValueType DecodeType(TFuzzInput& in) {
   return in.Uint32();
 }
 
-// Mostly "Value"; otherwise up to seven UTF-16 units of any kind, lone surrogates included.
+// Mostly "Value"; otherwise up to seven UTF-16 units of any kind, lone surrogates included, but
+// no zero unit: the registry's value names are zero-terminated.
 std::u16string DecodeName(TFuzzInput& in) {
   const std::size_t units = in.Byte() % 8;
   if (units == 0) return u"Value";
   std::u16string name;
-  while (name.size() < units) name.push_back(static_cast<char16_t>(in.Byte() | in.Byte() << 8));
+  while (name.size() < units) {
+    const auto unit = static_cast<char16_t>(in.Byte() | in.Byte() << 8);
+    name.push_back(unit == 0 ? u'?' : unit);
+  }
   return name;
 }
 
