@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-i686 wine wine32:i386 fonts-wine                           # Windows target
   xvfb x11-apps x11-utils imagemagick                                      # dialog display, pictures
   g++-aarch64-linux-gnu qemu-user                                          # the core on Arm
+  clang-14 libclang-rt-14-dev llvm-14                                      # fuzzers, symbolizer
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

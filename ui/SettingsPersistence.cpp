@@ -24,6 +24,9 @@ template <class... F>
 struct TOverloaded : F... {
   using F::operator()...;
 };
+// Spelt out for compilers without deduction for aggregates (clang before 17).
+template <class... F>
+TOverloaded(F...) -> TOverloaded<F...>;
 
 }  // namespace
 

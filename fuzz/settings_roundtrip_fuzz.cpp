@@ -1,0 +1,83 @@
+// Fuzz target: the settings' load and save round trip. The store holds, for each of the eleven
+// values, nothing, an integer, text, or data of any type; the parameters in memory start anywhere.
+// Whatever RegLoad accepts, RegSave writes back so that the next RegLoad reads the same parameters,
+// whatever they were in memory before it.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "coil/CoilSettings.h"
+#include "fuzz/CoilSettingsFuzzing.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzTarget.h"
+#include "registry/MemoryRegistryStore.h"
+#include "registry/RegistryIniFile.h"
+#include "registry/RegistryTesting.h"
+#include "text/DecimalText.h"
+#include "ui/SettingsPersistence.h"
+
+namespace coil {
+namespace {
+
+constexpr std::u16string_view kKeyPath = u"Software\\Fuzz";
+const std::u16string kSectionPath =
+    std::u16string(kKeyPath) + u"\\" + std::u16string(kSettingsSection);
+
+// One stored value, or none.
+void PutStoredValue(TFuzzInput& in, TMemoryRegistryStore& store, std::u16string_view name) {
+  switch (in.Byte() % 6) {
+    case 0:  // missing
+      return;
+    case 1:  // an integer
+      store.PutValue(kSectionPath, name, kRegDword, testing_registry::Dword(in.Uint32()));
+      return;
+    case 2:  // an integer as text
+      store.PutValue(kSectionPath, name, kRegSz, testing_registry::Sz(DecimalText(in.Int32())));
+      return;
+    case 3:  // any text, of any length, terminated or not
+    case 4: {
+      const bool terminated = in.Bool();
+      std::vector<std::uint8_t> bytes = in.Bytes(in.Byte() % 24);
+      if (terminated) bytes.insert(bytes.end(), {0, 0});
+      store.PutValue(kSectionPath, name, kRegSz, std::move(bytes));
+      return;
+    }
+    default: {  // any type, any bytes
+      const TRegValueType type = in.Byte() % 12;
+      store.PutValue(kSectionPath, name, type, in.Bytes(in.Byte() % 8));
+      return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace coil
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace coil;
+  TFuzzInput in(data, size);
+  TMemoryRegistryStore store;
+  for (const TStoredSetting& stored : kStoredSettings) PutStoredValue(in, store, stored.name);
+  const TCoilSettings saved = CoilSettings;
+  CoilSettings = DecodeAnyCoilSettings(in);
+
+  bool accepted = true;
+  try {
+    RegLoadSettings(store, kKeyPath);
+  } catch (const ERegistryError&) {
+    accepted = false;  // a value of the wrong type: nothing to write back
+  }
+  FUZZ_CHECK(store.OpenKeyCount() == 0);
+  if (accepted) {
+    const TCoilSettings loaded = CoilSettings;
+    RegSaveSettings(store, kKeyPath);
+    CoilSettings = EveryParameterChanged(loaded);
+    RegLoadSettings(store, kKeyPath);
+    FUZZ_CHECK(CoilSettings == loaded);
+    FUZZ_CHECK(store.OpenKeyCount() == 0);
+  }
+  CoilSettings = saved;
+  return 0;
+}
