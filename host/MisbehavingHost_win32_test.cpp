@@ -159,16 +159,19 @@ TEST_F(MisbehavingHostOnDisplay, ACallFromAnotherThreadWorksAndReturns) {
   EXPECT_TRUE(Bytes(*record_) == Bytes(*expected));
 }
 
+// The module pins itself on its first load, so that the host's unloads cannot leak what the
+// run-time leaves behind: every load after the first is the same module, already initialised.
 TEST_F(MisbehavingHostOnDisplay, TwoHundredLoadsCallsAndUnloadsLeaveNothingBehind) {
+  const HMODULE first = plugin_->Module();
   int windows = 0, handles = 0;
   for (int i = 0; i < 200; ++i) {
     record_->AR = i % 7;
     const TExecOutcome outcome = Run(i % 2 ? CloseByCloseBox : PressOk);
     ASSERT_FALSE(outcome.raised) << i;
     ASSERT_EQ(outcome.confirmed, i % 2 == 0) << i;
-    const HMODULE module = plugin_->Module();
+    ASSERT_EQ(plugin_->Module(), first) << i;
     plugin_.reset();
-    ASSERT_FALSE(HasOwnWindowClass(module)) << i;
+    ASSERT_FALSE(HasOwnWindowClass(first)) << i;
     if (i == 0) {
       windows = CountThreadWindows();
       handles = CountHandles();
@@ -177,7 +180,10 @@ TEST_F(MisbehavingHostOnDisplay, TwoHundredLoadsCallsAndUnloadsLeaveNothingBehin
   }
   plugin_.reset();
   EXPECT_EQ(CountThreadWindows(), windows);
-  EXPECT_LE(CountHandles(), handles);
+  // Wine's own user32 makes a handle or two on demand (seen under load); a leak per cycle would
+  // show as hundreds.
+  EXPECT_LE(CountHandles(), handles + 2);
+  EXPECT_EQ(GetModuleHandleW(L"Coil.plg"), first);  // still there: pinned
 }
 
 // The host's record ends where its memory does: the page behind it is not there. The module

@@ -1,4 +1,4 @@
-// The fixture of the tests of the real Coil.plg: a freshly loaded module, no stored settings, an
+// The fixture of the tests of the real Coil.plg: the module loaded, no stored settings, an
 // active host window, and a user who works the module's dialog from a second thread.
 #pragma once
 
@@ -24,8 +24,19 @@ inline std::vector<unsigned char> Bytes(const TSPCtrlState& record) {
   return {p, p + sizeof record};
 }
 
-// Each test starts with no stored settings, a host window that is active, and a freshly loaded
-// module, so that the module's parameters start from their defaults.
+/// Stores `value` under `name` in the module's settings, as a REG_DWORD.
+inline void SetStored(const wchar_t* name, DWORD value) {
+  HKEY section;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsSubkey, 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &section, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExW(section, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  RegCloseKey(section);
+}
+
+// Each test starts with no stored settings, a host window that is active, and the module loaded.
+// Each test is a process of its own, and the module is loaded for the first time in it, so its
+// parameters start from their defaults (the module stays loaded once loaded).
 class PluginModule : public testing::Test {
  protected:
   void SetUp() override {

@@ -121,12 +121,12 @@ TEST_F(PluginModule, EverySizeCodeUnderEitherHostFloatingPointState) {
   const TFloatingPointState original = ReadFloatingPointState();
   for (const HostState& state : states) {
     for (std::int32_t code = 0; code <= 6; ++code) {
-      // A fresh module and store each time: the defaults, with the half turns that the grid allows.
-      plugin_.reset();
-      RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
-      plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + L"Coil.plg");
-      record_->AR = code;
+      // The defaults each time, with the half turns that the grid allows: the previous grid's
+      // clamp is stored over.
       TCoilSettings settings;
+      RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
+      SetStored(L"TotalCoils", settings.TotalCoils);
+      record_->AR = code;
       settings.TotalCoils =
           std::min(settings.TotalCoils, MaxHalfTurns(GridSizeForCode(code).RowCount));
       const auto expected = Expected(settings, code);

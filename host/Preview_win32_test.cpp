@@ -145,15 +145,6 @@ void Mouse(HWND window, const std::vector<TMouseStep>& steps) {
   }
 }
 
-void SetStored(const wchar_t* name, DWORD value) {
-  HKEY section;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsSubkey, 0, nullptr, 0, KEY_ALL_ACCESS,
-                            nullptr, &section, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExW(section, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-  RegCloseKey(section);
-}
-
 using PreviewOnDisplay = PluginModule;
 
 TEST_F(PreviewOnDisplay, AppearsBesideTheDialogWithoutTakingActivationOrFocus) {

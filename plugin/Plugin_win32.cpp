@@ -55,6 +55,19 @@ bool RunDialog(coil::TSPCtrlState& record, bool& failed) noexcept {
 
 extern "C" {
 
+// The module stays in the host's process from its first load on: the static threads run-time it
+// is linked with leaves a TLS index and two handles behind on every unload (and Windows has only
+// about a thousand TLS indexes), so a host that loads and unloads a plug-in for every use would
+// run out of them. Pinned, every later load is the same module, initialised once.
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    HMODULE self;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&DllMain), &self);
+  }
+  return TRUE;
+}
+
 __stdcall const wchar_t* PluginName() {
   return kPluginName;
 }
