@@ -1,6 +1,6 @@
 // The package as a Windows user unpacks it (the package_unpack test unpacks it into unpacked/
 // beside this program): its modules as Windows sees them, its texts, and the file that removes
-// Coil's settings from the registry.
+// Coil's settings from the registry, and coilgen.exe run from there.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -118,12 +118,18 @@ bool KeyExists(const wchar_t* key) {
 }
 
 // Runs `commandLine` and gives its exit code, or -1 when it did not start or end within 60 s.
-long long RunProgram(std::wstring commandLine) {
+// Its standard output goes to `standardOutput` when that is an inheritable handle.
+long long RunProgram(std::wstring commandLine, HANDLE standardOutput = nullptr) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  if (standardOutput) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = standardOutput;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  }
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                      nullptr, nullptr, &startup, &process)) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, standardOutput != nullptr,
+                      CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process)) {
     return -1;
   }
   DWORD exitCode = 0;
@@ -133,6 +139,27 @@ long long RunProgram(std::wstring commandLine) {
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return ended ? exitCode : -1;
+}
+
+// The unpacked coilgen.exe runs and prints the project's version on its standard output, which
+// goes into a file rather than a pipe: a pipe stays open while any process that inherited it does.
+TEST(PackageCoilgen, PrintsTheProjectsVersion) {
+  const std::wstring outputFile = ProgramFolder() + L"coilgen-version.txt";
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  const HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(output, INVALID_HANDLE_VALUE);
+  const long long status =
+      RunProgram(L"\"" + Unpacked(L"coilgen.exe") + L"\" --version", output);
+  CloseHandle(output);
+  std::ifstream file(std::filesystem::path(outputFile), std::ios::binary);
+  const std::string printed(std::istreambuf_iterator<char>(file), {});
+  file.close();
+  DeleteFileW(outputFile.c_str());
+  EXPECT_EQ(status, 0);
+  const std::wstring version = kProjectVersion;
+  EXPECT_EQ(printed, "coilgen " + std::string(version.begin(), version.end()) + "\n");
 }
 
 class RemoveSettingsFile : public testing::TestWithParam<TImport> {

@@ -1,7 +1,8 @@
 // The file operations that coilgen's outputs need from the system, and nothing else: what a name
 // refers to, a new file written beside the one it replaces and put in its place in one step, and
-// standard output. OutputFile_posix.cpp implements them; the rules that decide what is written
-// where are in Outputs.cpp. Paths are UTF-8; reasons are the system's own words.
+// standard output. OutputFile_posix.cpp and OutputFile_win32.cpp implement them; the rules that
+// decide what is written where are in Outputs.cpp. Paths are UTF-8; reasons are the system's own
+// words.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ struct TFileFacts {
   std::string identity;  // the same for every name of one file, existing or not
   bool isStandardOutput = false;  // the file that standard output is open on
   std::uint32_t permissions = 0;  // Missing or Regular: the bits that the written file gets, the
-                                  // old file's or, for a new one, the system's default
+                                  // old file's or, for a new one, the system's default (POSIX;
+                                  // Windows has none)
 };
 
 /// The facts about `path`.

@@ -1,4 +1,5 @@
-// EncodePng: an RGB picture as the bytes of a lossless 8-bit PNG file, made with libpng.
+// EncodePng: an RGB picture as the bytes of a lossless 8-bit PNG file, made with libpng
+// (PngWriter.cpp) or, on Windows, with the Windows Imaging Component (PngWriter_win32.cpp).
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace coil {
 
-/// The PNG file of `image` (8-bit RGB, not interlaced), or an empty string if libpng fails.
+/// The PNG file of `image` (8-bit RGB, not interlaced), or an empty string if the encoder fails.
 std::string EncodePng(const TImage& image);
 
 }  // namespace coil

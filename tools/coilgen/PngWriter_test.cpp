@@ -1,7 +1,9 @@
 #include "tools/coilgen/PngWriter.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "tools/coilgen/TestFiles.h"
 
@@ -17,7 +19,7 @@ TEST(EncodePng, DecodesToTheSamePixelsAs8BitRgb) {
   EXPECT_EQ(decoded.width, 3u);
   EXPECT_EQ(decoded.height, 2u);
   EXPECT_EQ(decoded.bitDepth, 8);
-  EXPECT_EQ(decoded.colourType, PNG_COLOR_TYPE_RGB);
+  EXPECT_EQ(decoded.colourType, kPngColourTypeRgb);
   EXPECT_EQ(decoded.image.rgb, image.rgb);
 }
 
@@ -29,6 +31,43 @@ TEST(EncodePng, KeepsEveryByteValueOfALargerPicture) {
   const TDecodedPng decoded = DecodePng(EncodePng(image));
   ASSERT_TRUE(decoded.ok);
   EXPECT_EQ(decoded.image.rgb, image.rgb);
+}
+
+// The file's chunks in order, by type, with the header's fields.
+struct TPngChunks {
+  std::vector<std::string> types;
+  std::string header;  // IHDR's 13 bytes
+};
+
+TPngChunks Chunks(const std::string& file) {
+  TPngChunks chunks;
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(file[at + i]);
+    return value;
+  };
+  for (std::size_t at = 8; at + 12 <= file.size(); at += 12 + word(at)) {
+    chunks.types.push_back(file.substr(at + 4, 4));
+    if (chunks.types.back() == "IHDR") chunks.header = file.substr(at + 8, word(at));
+  }
+  return chunks;
+}
+
+// Whatever the encoder, a file of the bytes and nothing that would change them when read: no
+// gamma, colour space, profile or significant bits, no palette, no interlacing.
+TEST(EncodePng, IsPlain8BitRgbWithoutColourSpaceChunks) {
+  TImage image(5, 3);
+  const std::string file = EncodePng(image);
+  ASSERT_EQ(file.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  const TPngChunks chunks = Chunks(file);
+  ASSERT_FALSE(chunks.types.empty());
+  EXPECT_EQ(chunks.types.front(), "IHDR");
+  EXPECT_EQ(chunks.types.back(), "IEND");
+  for (const std::string& type : chunks.types) {
+    EXPECT_TRUE(type == "IHDR" || type == "IDAT" || type == "IEND") << type;
+  }
+  // Width 5, height 3, depth 8, colour type RGB, deflate, adaptive filters, not interlaced.
+  EXPECT_EQ(chunks.header, std::string("\0\0\0\5\0\0\0\3\x08\x02\0\0\0", 13));
 }
 
 }  // namespace

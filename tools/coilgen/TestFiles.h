@@ -1,5 +1,5 @@
-// Helpers for the tests of coilgen: a scratch directory, reading files back, decoding PNGs with
-// libpng and reading OBJ files.
+// Helpers for the tests of coilgen: a scratch directory, reading files back, decoding PNGs (with
+// libpng, or on Windows with the Windows Imaging Component) and reading OBJ files. Names are UTF-8.
 #pragma once
 
 #include <array>
@@ -35,7 +35,10 @@ class TScratchDir {
 bool FileExists(const std::string& path);
 std::string ReadFile(const std::string& path);
 
-/// A PNG file as libpng reads it.
+/// The PNG colour type of 8-bit-per-channel RGB.
+inline constexpr int kPngColourTypeRgb = 2;
+
+/// A PNG file as a decoder reads it.
 struct TDecodedPng {
   bool ok = false;
   std::uint32_t width = 0;
