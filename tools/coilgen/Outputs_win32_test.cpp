@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "tools/coilgen/Outputs.h"
+#include "tools/coilgen/OutputsTesting.h"
 #include "tools/coilgen/TestFiles.h"
 #include "tools/coilgen/WideText_win32.h"
 
@@ -14,25 +15,6 @@ namespace coil {
 namespace {
 
 using Entries = std::vector<std::string>;
-
-struct TFile {
-  std::string path;
-  std::string bytes;
-};
-
-// Places and writes the files as outputs --o1, --o2, ...: "" or the message.
-std::string Write(const std::vector<TFile>& files) {
-  std::vector<TOutputRequest> requests;
-  std::vector<std::string> bytes;
-  static const char* const kOptions[] = {"--o1", "--o2", "--o3"};
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    requests.push_back({kOptions[i], files[i].path});
-    bytes.push_back(files[i].bytes);
-  }
-  const auto placed = PlaceOutputs(requests);
-  if (const auto* refusal = std::get_if<TOutputRefusal>(&placed)) return refusal->message;
-  return WriteOutputs(std::get<std::vector<TOutputPlace>>(placed), bytes);
-}
 
 TEST(WriteOutputs, WritesEachFileWholeInPlaceOfTheOldAndLeavesNothingElse) {
   TScratchDir dir;
