@@ -1,7 +1,7 @@
 // The preview's speed as the user meets it: from a change of a control to the finished frame on
 // the screen (generate, render, copy to the window), for every size code, with the preview's
-// real window beside a window that stands for the dialog's. Prints the mean and the slowest of
-// each; a timed tool run, not a test.
+// real window beside a window that stands for the dialog's. Prints the mean, the 95th percentile
+// and the slowest of each; a timed tool run, not a test.
 //
 //   coil_preview_timing.exe [FRAMES]     (default 60 a size code)
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "coil/CoilParameters.h"
 #include "registry/MemoryRegistryStore.h"
@@ -34,11 +35,11 @@ int main(int argc, char** argv) {
   std::printf("preview client area %ld x %ld\n", client.right, client.bottom);
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
-  std::printf("size code  mean ms  slowest ms\n");
+  std::printf("size code  mean ms  95%% ms  slowest ms\n");
   for (int code = 0; code < coil::kSizeCodeCount; ++code) {
     dialog.ComboBox1->SetItemIndex(code);
     dialog.ComboBox1Change(dialog.ComboBox1);
-    double total = 0, slowest = 0;
+    std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
       LARGE_INTEGER start, end;
       QueryPerformanceCounter(&start);
@@ -47,10 +48,13 @@ int main(int argc, char** argv) {
       GdiFlush();
       QueryPerformanceCounter(&end);
       const double ms = 1000.0 * (end.QuadPart - start.QuadPart) / frequency.QuadPart;
-      total += ms;
-      slowest = std::max(slowest, ms);
+      times.push_back(ms);
     }
-    std::printf("%9d  %7.2f  %10.2f\n", code, total / frames, slowest);
+    std::sort(times.begin(), times.end());
+    double total = 0;
+    for (const double ms : times) total += ms;
+    std::printf("%9d  %7.2f  %6.2f  %10.2f\n", code, total / frames,
+                times[(times.size() * 95 - 1) / 100], times.back());
   }
   preview.FormHiding(dialog);
   DestroyWindow(stand);
