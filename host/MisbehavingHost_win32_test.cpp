@@ -21,17 +21,8 @@
 namespace coil {
 namespace {
 
-RECT Frame(HWND window) {
-  RECT frame;
-  GetWindowRect(window, &frame);
-  return frame;
-}
-
 RECT PrimaryWorkArea() {
-  MONITORINFO monitor = {};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  return monitor.rcWork;
+  return WorkAreaOf(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
 }
 
 bool Inside(const RECT& inner, const RECT& outer) {

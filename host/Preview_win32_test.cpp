@@ -13,6 +13,8 @@
 #include "coil/CoilGenerator.h"
 #include "host/PluginFixture_win32.h"
 #include "render/CoilPicture.h"
+#include "toolkit/FormWindow_win32.h"
+#include "toolkit/GdiObject_win32.h"
 #include "toolkit/WindowsUser_win32.h"
 #include "ui/CoilPreview.h"
 
@@ -31,33 +33,6 @@ HWND PreviewOf(HWND dialog) {
   return preview && GetWindow(preview, GW_OWNER) == dialog ? preview : nullptr;
 }
 
-RECT Frame(HWND window) {
-  RECT frame;
-  GetWindowRect(window, &frame);
-  return frame;
-}
-
-RECT WorkAreaOf(HWND window) {
-  MONITORINFO monitor = {};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-  return monitor.rcWork;
-}
-
-GUITHREADINFO GuiOf(HWND window) {
-  GUITHREADINFO info = {};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-  return info;
-}
-
-int ScreenPixelsPerInch() {
-  const HDC screen = GetDC(nullptr);
-  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return pixelsPerInch;
-}
-
 TPreviewLayout LayoutOf(HWND preview) {
   RECT client;
   GetClientRect(preview, &client);
@@ -66,13 +41,7 @@ TPreviewLayout LayoutOf(HWND preview) {
 
 /// The pixels of `rect` of the window's client area as the screen shows them, red, green, blue.
 TImage ReadBack(HWND window, const TPixelRect& rect) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = rect.width;
-  info.bmiHeader.biHeight = -rect.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(rect.width, rect.height);
   void* bits = nullptr;
   const HDC windowDc = GetDC(window);
   const HDC memory = CreateCompatibleDC(windowDc);
@@ -163,9 +132,9 @@ TEST_F(PreviewOnDisplay, AppearsBesideTheDialogWithoutTakingActivationOrFocus) {
                  EXPECT_LE(shown.right, area.right);
 
                  const HWND focus = FocusOf(dialog);
-                 EXPECT_EQ(GuiOf(dialog).hwndActive, dialog);
+                 EXPECT_EQ(ActiveOf(dialog), dialog);
                  Mouse(preview, {{0, 0, MOUSEEVENTF_LEFTDOWN}, {0, 0, MOUSEEVENTF_LEFTUP}});
-                 EXPECT_EQ(GuiOf(dialog).hwndActive, dialog);
+                 EXPECT_EQ(ActiveOf(dialog), dialog);
                  EXPECT_EQ(FocusOf(dialog), focus);
                  // The keyboard still works the dialog: Tab moves the focus on.
                  PostKey(FocusOf(dialog), VK_TAB);

@@ -30,13 +30,6 @@ COLORREF ColorRef(TColor color) {
   return IsSystemColor(color) ? GetSysColor(static_cast<int>(color & 0xFF)) : color;
 }
 
-int ScreenPixelsPerInch() {
-  const HDC screen = GetDC(nullptr);
-  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return pixelsPerInch;
-}
-
 TGdiObject<HFONT> CreateFormFont(const TNativeForm& native) {
   const TFont& font = native.form.Font();
   LOGFONTW description = {};
@@ -69,6 +62,13 @@ DWORD WindowExStyle(const TForm& form) {
 }
 
 }  // namespace
+
+int ScreenPixelsPerInch() {
+  const HDC screen = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return pixelsPerInch;
+}
 
 TFormWindowClass::TFormWindowClass() {
   const HMODULE module = ToolkitModule();

@@ -17,6 +17,9 @@
 
 namespace coil {
 
+/// The screen's pixels per inch: forms and their companions are scaled from a 96-dpi design by it.
+int ScreenPixelsPerInch();
+
 /// The window class of forms, registered while this lives (a DLL must not leave a class behind
 /// that names its code), unless it already was.
 class TFormWindowClass {

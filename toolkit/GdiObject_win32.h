@@ -1,5 +1,5 @@
 // TGdiObject: a GDI object (font, brush, bitmap, pen) that is deleted with its owner, so that no
-// path leaks one.
+// path leaks one; and the description of the 32-bit bitmaps that are drawn into.
 #pragma once
 
 #include <windows.h>
@@ -28,5 +28,17 @@ class TGdiObject {
  private:
   Handle handle_ = nullptr;
 };
+
+/// The description of a top-down bitmap of 32-bit pixels (blue, green, red, unused) of the size.
+inline BITMAPINFO TopDownBitmapInfo(int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
 
 }  // namespace coil

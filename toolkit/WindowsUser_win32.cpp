@@ -7,6 +7,13 @@
 namespace coil {
 namespace {
 
+GUITHREADINFO GuiThreadOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info;
+}
+
 constexpr DWORD kAppearMs = 10000;  // for the dialog to come up
 constexpr DWORD kLingerMs = 5000;   // for it to go away after the user's last action
 constexpr UINT kAnswerMs = 5000;    // for a message to be answered
@@ -133,11 +140,29 @@ RECT BoundsInParent(HWND window) {
   return bounds;
 }
 
-HWND FocusOf(HWND window) {
-  GUITHREADINFO info = {};
+RECT Frame(HWND window) {
+  RECT frame;
+  GetWindowRect(window, &frame);
+  return frame;
+}
+
+RECT WorkAreaOf(HMONITOR monitor) {
+  MONITORINFO info = {};
   info.cbSize = sizeof info;
-  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-  return info.hwndFocus;
+  GetMonitorInfoW(monitor, &info);
+  return info.rcWork;
+}
+
+RECT WorkAreaOf(HWND window) {
+  return WorkAreaOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+}
+
+HWND FocusOf(HWND window) {
+  return GuiThreadOf(window).hwndFocus;
+}
+
+HWND ActiveOf(HWND window) {
+  return GuiThreadOf(window).hwndActive;
 }
 
 void PressOk(HWND dialog) {

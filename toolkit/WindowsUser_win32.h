@@ -67,8 +67,15 @@ std::wstring ClassOf(HWND window);
 std::wstring TextOf(HWND window);
 /// The window's frame relative to its parent's client area.
 RECT BoundsInParent(HWND window);
+/// The window's frame on the screen.
+RECT Frame(HWND window);
+/// The work area of a monitor, or of the monitor nearest to `window`.
+RECT WorkAreaOf(HMONITOR monitor);
+RECT WorkAreaOf(HWND window);
 /// The window with the keyboard focus in the thread of `window`.
 HWND FocusOf(HWND window);
+/// The active window of the thread of `window`.
+HWND ActiveOf(HWND window);
 /// Clicks the dialog's OK button.
 void PressOk(HWND dialog);
 /// Closes the dialog as its caption's close box does.

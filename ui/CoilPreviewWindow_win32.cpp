@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "toolkit/CommonControls_win32.h"
+#include "toolkit/FormWindow_win32.h"
 #include "toolkit/GdiObject_win32.h"
 #include "toolkit/WindowText_win32.h"
 #include "ui/CoilPreview.h"
@@ -51,13 +52,7 @@ class TWindowClass {
 class TBackBuffer {
  public:
   TBackBuffer(int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownBitmapInfo(width, height);
     dc_ = CreateCompatibleDC(nullptr);
     Check(dc_ != nullptr, "CreateCompatibleDC");
     bitmap_ = TGdiObject<HBITMAP>(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
@@ -140,13 +135,6 @@ class THook {
   HHOOK hook_;
 };
 
-int ScreenPixelsPerInch() {
-  const HDC screen = GetDC(nullptr);
-  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return pixelsPerInch;
-}
-
 /// Beside the dialog's right edge, as high as it, or beside its left edge when the work area has
 /// no room on the right.
 RECT PlaceBeside(HWND dialog, int width) {
@@ -202,13 +190,7 @@ void DrawMap(const TImage& map, const TBackBuffer& buffer, const TPixelRect& rec
       to[0] = from[2], to[1] = from[1], to[2] = from[0], to[3] = 0;
     }
   }
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = map.width;
-  info.bmiHeader.biHeight = -map.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(map.width, map.height);
   SetStretchBltMode(buffer.Dc(), COLORONCOLOR);
   Check(StretchDIBits(buffer.Dc(), rect.left, rect.top, rect.width, rect.height, 0, 0, map.width,
                       map.height, bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY) != 0,

@@ -20,6 +20,7 @@
 #include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryTesting.h"
 #include "testing/SettingsFixture.h"
+#include "toolkit/FormWindow_win32.h"
 #include "toolkit/Locale.h"
 #include "toolkit/WindowsUser_win32.h"
 #include "ui/CoilDlgForm.h"
@@ -78,13 +79,6 @@ std::optional<std::wstring> GroupCaption(std::u16string_view name) {
     if (row.name == name) return std::wstring(row.caption.begin(), row.caption.end());
   }
   return std::nullopt;
-}
-
-int ScreenPixelsPerInch() {
-  const HDC screen = GetDC(nullptr);
-  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return pixelsPerInch;
 }
 
 /// A length of the 96-dpi design on this screen.
