@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "coil/CoilParameters.h"
-#include "registry/MemoryRegistryStore.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "toolkit/Platform_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+  const coil::TPlatformScope platform(coil::Win32Platform());
   coil::TMemoryRegistryStore store;
   coil::TCoilDlg dialog(nullptr, store);
   coil::TCoilPreviewWindow preview(dialog);
