@@ -14,7 +14,7 @@ namespace coil {
 namespace {
 
 // Half a degree a pixel: a drag across the whole preview, 300 pixels wide at 96 dpi, turns the coil
-// by 150 degrees.
+// by about 150 degrees.
 constexpr double kDegreesPerPixel = 0.5;
 constexpr double kZoomPerNotch = 1.1;
 
