@@ -8,7 +8,7 @@
 
 #include "coil/CoilSettings.h"
 #include "fuzz/FuzzInput.h"
-#include "ui/SettingsPersistence.h"
+#include "settings/SettingsPersistence.h"
 
 namespace coil {
 

@@ -17,11 +17,11 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
-#include "registry/MemoryRegistryStore.h"
-#include "registry/RegistryTesting.h"
+#include "settings/SettingsPersistence.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "testing/registry/RegistryTesting.h"
 #include "toolkit/Format.h"
 #include "toolkit/ModalDriver.h"
-#include "ui/SettingsPersistence.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {

@@ -13,8 +13,8 @@
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "registry/IntegerText.h"
-#include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
+#include "testing/registry/MemoryRegistryStore.h"
 
 namespace coil {
 namespace {

@@ -12,11 +12,11 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
-#include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
-#include "registry/RegistryTesting.h"
+#include "settings/SettingsPersistence.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "testing/registry/RegistryTesting.h"
 #include "text/DecimalText.h"
-#include "ui/SettingsPersistence.h"
 
 namespace coil {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "coil/CoilGenerator.h"
 #include "host/PluginFixture_win32.h"
-#include "toolkit/WindowsUser_win32.h"
+#include "testing/toolkit/WindowsUser_win32.h"
 
 namespace coil {
 namespace {

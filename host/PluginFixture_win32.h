@@ -11,7 +11,7 @@
 
 #include "coil/CoilGenerator.h"
 #include "host/PluginLibrary_win32.h"
-#include "toolkit/WindowsUser_win32.h"
+#include "testing/toolkit/WindowsUser_win32.h"
 
 namespace coil {
 

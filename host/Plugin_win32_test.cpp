@@ -15,7 +15,7 @@
 #include "plugin/CoilError.h"
 #include "plugin/FloatingPointGuard.h"
 #include "testing/ModuleImage_win32.h"
-#include "toolkit/WindowsUser_win32.h"
+#include "testing/toolkit/WindowsUser_win32.h"
 
 namespace coil {
 namespace {

@@ -13,9 +13,9 @@
 #include "coil/CoilGenerator.h"
 #include "host/PluginFixture_win32.h"
 #include "render/CoilPicture.h"
+#include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/GdiObject_win32.h"
-#include "toolkit/WindowsUser_win32.h"
 #include "ui/CoilPreview.h"
 
 namespace coil {

@@ -13,6 +13,7 @@
 #include "plugin/FloatingPointGuard.h"
 #include "registry/RegistryStore_win32.h"
 #include "sculpt/uSculptedPrim.h"
+#include "toolkit/Platform_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
 
@@ -37,6 +38,8 @@ void SetErrorText(const char* utf8) noexcept {
 // confirmed; on an error sets the error text and `failed`, with the dialog already gone.
 bool RunDialog(coil::TSPCtrlState& record, bool& failed) noexcept {
   coil::TFloatingPointGuard fpu;
+  // The toolkit shows the dialog through Windows' modal loop and formats with the user's settings.
+  const coil::TPlatformScope platform(coil::Win32Platform());
   try {
     // PluginExec destroys the dialog itself, so it needs no owner component.
     coil::TCoilDlg dialog(nullptr, coil::Win32RegistryStore());

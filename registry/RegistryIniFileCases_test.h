@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
 #include "registry/RegistryStore.h"
-#include "registry/RegistryTesting.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "testing/registry/RegistryTesting.h"
 
 namespace coil::cases {
 

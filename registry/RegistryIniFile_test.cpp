@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFileCases_test.h"
-#include "registry/RegistryTesting.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "testing/registry/RegistryTesting.h"
 
 namespace coil {
 namespace {

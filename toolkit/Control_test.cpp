@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/toolkit/TestPeer.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
-#include "toolkit/TestPeer.h"
 #include "toolkit/TrackBar.h"
 
 namespace coil {

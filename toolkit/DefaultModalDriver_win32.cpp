@@ -13,6 +13,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/ModalDriver.h"
+#include "toolkit/Platform_win32.h"
 
 namespace coil {
 namespace {
@@ -93,9 +94,9 @@ class TWin32ModalDriver final : public TModalDriver {
 
 }  // namespace
 
-TModalDriver* DefaultModalDriver() {
+TModalDriver& Win32ModalDriver() {
   static TWin32ModalDriver driver;
-  return &driver;
+  return driver;
 }
 
 }  // namespace coil

@@ -9,12 +9,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Form.h"
+#include "toolkit/Locale.h"
+#include "toolkit/Platform_win32.h"
 #include "toolkit/TrackBar.h"
-#include "toolkit/WindowsUser_win32.h"
 
 namespace coil {
 namespace {
@@ -55,6 +57,7 @@ class DefaultModalDriverOnDisplay : public testing::Test {
     EXPECT_EQ(GetActiveWindow(), owner_.Handle());
   }
 
+  const TPlatformScope platform_{Win32Platform()};
   TOwnerWindow other_{{650, 100, 850, 300}};  // another window of the host, made first
   TOwnerWindow owner_{{100, 100, 600, 500}};  // and the active one
   TForm form_{nullptr};
@@ -63,6 +66,14 @@ class DefaultModalDriverOnDisplay : public testing::Test {
   TCheckBox* box_ = form_.CreateComponent<TCheckBox>(&form_);
   TBitBtn* ok_ = form_.CreateComponent<TBitBtn>(&form_);
 };
+
+TEST(Win32Platform, GivesTheModalLoopAndTheSeparatorOfTheUsersSettings) {
+  const TPlatformScope platform(Win32Platform());
+  EXPECT_EQ(CurrentModalDriver(), &Win32ModalDriver());
+  wchar_t separator[4] = {};
+  ASSERT_NE(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4), 0);
+  EXPECT_EQ(DecimalSeparator(), static_cast<char16_t>(separator[0]));
+}
 
 TEST_F(DefaultModalDriverOnDisplay, EachUserActionReachesItsControlOnce) {
   int trackChanges = 0;

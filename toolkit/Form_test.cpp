@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "testing/toolkit/ScriptedUser.h"
 #include "toolkit/Button.h"
 #include "toolkit/GroupBox.h"
-#include "toolkit/ScriptedUser.h"
 
 namespace coil {
 namespace {

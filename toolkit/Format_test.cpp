@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "toolkit/Locale.h"
+#include "toolkit/Platform.h"
 
 namespace coil {
 namespace {
@@ -41,10 +42,16 @@ TEST(Format, HalvesUseTheLocaleDecimalSeparator) {
   EXPECT_EQ(FormatHalves(1), u"0,5");
 }
 
-TEST(Locale, WithoutAScopeTheSeparatorIsThePlatformsOwn) {
-  EXPECT_EQ(DecimalSeparator(), PlatformDecimalSeparator());
-  TDecimalSeparatorScope comma(u',');
+TEST(Locale, AScopeReplacesThePlatformsSeparator) {
+  struct TCommaPlatform final : TPlatform {
+    TModalDriver* ModalDriver() override { return nullptr; }
+    char16_t DecimalSeparator() override { return u','; }
+  } platform;
+  const TPlatformScope installed(platform);
   EXPECT_EQ(DecimalSeparator(), u',');
+  TDecimalSeparatorScope point(u'.');
+  EXPECT_EQ(DecimalSeparator(), u'.');
+  EXPECT_EQ(FormatHalves(3), u"1.5");
 }
 
 }  // namespace

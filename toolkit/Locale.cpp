@@ -1,5 +1,7 @@
 #include "toolkit/Locale.h"
 
+#include "toolkit/Platform.h"
+
 namespace coil {
 namespace {
 
@@ -17,7 +19,9 @@ TDecimalSeparatorScope::~TDecimalSeparatorScope() {
 }
 
 char16_t DecimalSeparator() {
-  return innermostScope ? innermostScope->separator_ : PlatformDecimalSeparator();
+  if (innermostScope) return innermostScope->separator_;
+  TPlatform* const platform = CurrentPlatform();
+  return platform ? platform->DecimalSeparator() : u'.';
 }
 
 }  // namespace coil

@@ -3,11 +3,9 @@
 
 namespace coil {
 
-/// The decimal separator: that of the innermost TDecimalSeparatorScope, else the platform's.
+/// The decimal separator: that of the innermost TDecimalSeparatorScope, else the current
+/// platform's (toolkit/Platform.h), else a point.
 char16_t DecimalSeparator();
-
-/// The decimal separator of the user's locale settings as the platform reports it.
-char16_t PlatformDecimalSeparator();
 
 /// Makes `separator` the decimal separator until the scope ends, whatever the platform says.
 class TDecimalSeparatorScope {

@@ -2,11 +2,11 @@
 // the settings shows the next time a number is formatted.
 #include <windows.h>
 
-#include "toolkit/Locale.h"
+#include "toolkit/Platform_win32.h"
 
 namespace coil {
 
-char16_t PlatformDecimalSeparator() {
+char16_t Win32DecimalSeparator() {
   // The setting may be up to three characters long; a number is formatted with its first one.
   wchar_t separator[4] = {};
   if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) == 0 ||

@@ -1,5 +1,7 @@
 #include "toolkit/ModalDriver.h"
 
+#include "toolkit/Platform.h"
+
 namespace coil {
 namespace {
 
@@ -17,7 +19,9 @@ TModalDriverScope::~TModalDriverScope() {
 }
 
 TModalDriver* CurrentModalDriver() {
-  return innermostScope ? innermostScope->driver_ : DefaultModalDriver();
+  if (innermostScope) return innermostScope->driver_;
+  TPlatform* const platform = CurrentPlatform();
+  return platform ? platform->ModalDriver() : nullptr;
 }
 
 }  // namespace coil

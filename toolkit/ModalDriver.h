@@ -14,11 +14,9 @@ class TModalDriver {
   virtual void Run(TForm& form) = 0;
 };
 
-/// The driver of the innermost TModalDriverScope, else DefaultModalDriver(); null if none.
+/// The driver of the innermost TModalDriverScope, else the current platform's (toolkit/Platform.h);
+/// null if none.
 TModalDriver* CurrentModalDriver();
-
-/// The platform's own driver; null on a platform without one.
-TModalDriver* DefaultModalDriver();
 
 /// Makes `driver` (null: none) the current driver until the scope ends.
 class TModalDriverScope {

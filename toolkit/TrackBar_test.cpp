@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "testing/toolkit/TestPeer.h"
 #include "toolkit/Form.h"
-#include "toolkit/TestPeer.h"
 
 namespace coil {
 namespace {

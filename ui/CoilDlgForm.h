@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "coil/CoilParameters.h"
+#include "coil/ShownCoil.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {
@@ -60,13 +61,6 @@ inline constexpr int kHalfTurnsDesignMax = 9;
 /// winding direction and the two shape options. Shape and SizeCode are not read: the lists'
 /// handlers keep them current.
 void ReadBack(const TCoilDlg& dialog, TCoilSettings& settings);
-
-/// The coil as the controls show it: the settings that OK would generate from, and the size.
-struct TShownCoil {
-  TCoilSettings settings;
-  std::int32_t sizeCode;
-  bool operator==(const TShownCoil&) const = default;
-};
 
 /// What `dialog` shows now: CoilSettings as ReadBack and the two lists leave a copy of it.
 TShownCoil ShownCoil(const TCoilDlg& dialog);

@@ -13,7 +13,8 @@
 namespace coil {
 namespace {
 
-// Half a degree a pixel turns the coil by about a full turn across the preview.
+// Half a degree a pixel: a drag across the whole preview, 300 pixels wide at 96 dpi, turns the coil
+// by about 150 degrees.
 constexpr double kDegreesPerPixel = 0.5;
 constexpr double kZoomPerNotch = 1.1;
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "coil/ShownCoil.h"
 #include "render/CoilPicture.h"
 #include "render/Image.h"
 #include "sculpt/uSculptedPrim.h"
-#include "ui/CoilDlgForm.h"
 
 namespace coil {
 

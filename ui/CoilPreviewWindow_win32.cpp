@@ -16,6 +16,7 @@
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/GdiObject_win32.h"
 #include "toolkit/WindowText_win32.h"
+#include "ui/CoilDlgForm.h"
 #include "ui/CoilPreview.h"
 
 namespace coil {

@@ -7,11 +7,12 @@
 #include <ostream>
 
 #include "coil/CoilGenerator.h"
-#include "registry/MemoryRegistryStore.h"
 #include "render/SculptMap.h"
 #include "testing/SettingsFixture.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "testing/toolkit/ScriptedUser.h"
 #include "toolkit/Locale.h"
-#include "toolkit/ScriptedUser.h"
+#include "ui/CoilDlgForm.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {

@@ -10,9 +10,9 @@
 #include "coil/CoilGenerator.h"
 #include "coil/CoilParameters.h"
 #include "coil/CoilSettings.h"
+#include "settings/SettingsPersistence.h"
 #include "toolkit/Format.h"
 #include "ui/CoilDlgForm.h"
-#include "ui/SettingsPersistence.h"
 
 namespace coil {
 namespace {

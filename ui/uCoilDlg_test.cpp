@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
-#include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
-#include "registry/RegistryTesting.h"
 #include "testing/SettingsFixture.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "testing/registry/RegistryTesting.h"
+#include "testing/toolkit/ScriptedUser.h"
 #include "toolkit/Locale.h"
-#include "toolkit/ScriptedUser.h"
 
 namespace coil {
 namespace {

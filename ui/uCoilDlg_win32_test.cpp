@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "coil/CoilSettings.h"
-#include "registry/MemoryRegistryStore.h"
-#include "registry/RegistryTesting.h"
 #include "testing/SettingsFixture.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "testing/registry/RegistryTesting.h"
+#include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Locale.h"
-#include "toolkit/WindowsUser_win32.h"
+#include "toolkit/Platform_win32.h"
 #include "ui/CoilDlgForm.h"
 #include "ui/uCoilDlg.h"
 
@@ -145,6 +146,7 @@ class CoilDlgOnDisplay : public SettingsFixture {
 
   /// Runs Execute on the record while `user` works the dialog; dialog_ is the dialog meanwhile.
   bool Execute(TWindowsUser::TActions user) {
+    const TPlatformScope platform(Win32Platform());
     const TDecimalSeparatorScope point(u'.');
     dialog_ = std::make_unique<TCoilDlg>(nullptr, store_);
     TWindowsUser windowsUser(kCaption.c_str(), std::move(user));

@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "tools/coilgen/RunProcess.h"
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/RunProcess.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {

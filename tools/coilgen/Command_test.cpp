@@ -7,8 +7,8 @@
 
 #include "coil/CoilGenerator.h"
 #include "render/SculptMap.h"
-#include "tools/coilgen/RunProcess.h"
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/RunProcess.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "coil/CoilGenerator.h"
 #include "coil/CoilParameters.h"
+#include "testing/coilgen/RunProcess.h"
+#include "testing/coilgen/SculptConsumer.h"
+#include "testing/coilgen/TestFiles.h"
 #include "tools/coilgen/Options.h"
-#include "tools/coilgen/RunProcess.h"
-#include "tools/coilgen/SculptConsumer.h"
-#include "tools/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "coil/CoilGenerator.h"
 #include "render/GridMesh.h"
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {

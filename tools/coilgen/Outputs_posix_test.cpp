@@ -7,8 +7,8 @@
 
 #include <csignal>
 
-#include "tools/coilgen/OutputsTesting.h"
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/OutputsTesting.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <cctype>
 
+#include "testing/coilgen/OutputsTesting.h"
+#include "testing/coilgen/TestFiles.h"
 #include "tools/coilgen/Outputs.h"
-#include "tools/coilgen/OutputsTesting.h"
-#include "tools/coilgen/TestFiles.h"
 #include "tools/coilgen/WideText_win32.h"
 
 namespace coil {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {

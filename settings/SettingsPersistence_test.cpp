@@ -1,4 +1,4 @@
-#include "ui/SettingsPersistence.h"
+#include "settings/SettingsPersistence.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
-#include "registry/RegistryTesting.h"
 #include "testing/SettingsFixture.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "testing/registry/RegistryTesting.h"
 
 namespace coil {
 namespace {

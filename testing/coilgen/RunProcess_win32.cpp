@@ -4,8 +4,8 @@
 // size of the child's files is POSIX's alone: Windows has none to set.
 #include <windows.h>
 
-#include "tools/coilgen/RunProcess.h"
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/RunProcess.h"
+#include "testing/coilgen/TestFiles.h"
 #include "tools/coilgen/WideText_win32.h"
 
 namespace coil {

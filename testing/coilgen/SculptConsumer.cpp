@@ -1,5 +1,5 @@
 // The consumers' rules, as the programs that read sculpt maps follow them.
-#include "tools/coilgen/SculptConsumer.h"
+#include "testing/coilgen/SculptConsumer.h"
 
 #include <algorithm>
 #include <cmath>

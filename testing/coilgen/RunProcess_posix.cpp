@@ -1,6 +1,6 @@
 // RunProcess with fork and exec. The child writes its two streams into temporary files rather
 // than pipes, so that a large output on one cannot block it while the other is read.
-#include "tools/coilgen/RunProcess.h"
+#include "testing/coilgen/RunProcess.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

@@ -1,4 +1,4 @@
-#include "toolkit/ScriptedUser.h"
+#include "testing/toolkit/ScriptedUser.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // The preview's speed as the user meets it: from a change of a control to the finished frame on
 // the screen (generate, render, copy to the window), for every size code, with the preview's
-// real window beside a window that stands for the dialog's. Prints the mean, the 95th percentile
-// and the slowest of each; a timed tool run, not a test.
+// real window beside a window that stands for the dialog's. Prints the mean, the 95th percentile,
+// the slowest of each and the share of frames within 16 ms (60 Hz); a timed tool run, not a test.
 //
 //   coil_preview_timing.exe [FRAMES]     (default 60 a size code)
 #include <windows.h>
@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "coil/CoilParameters.h"
-#include "registry/MemoryRegistryStore.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "toolkit/Platform_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+  const coil::TPlatformScope platform(coil::Win32Platform());
   coil::TMemoryRegistryStore store;
   coil::TCoilDlg dialog(nullptr, store);
   coil::TCoilPreviewWindow preview(dialog);
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
   std::printf("preview client area %ld x %ld\n", client.right, client.bottom);
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
-  std::printf("size code  mean ms  95%% ms  slowest ms\n");
+  std::printf("size code  mean ms  95%% ms  slowest ms  within 16 ms\n");
   for (int code = 0; code < coil::kSizeCodeCount; ++code) {
     dialog.ComboBox1->SetItemIndex(code);
     dialog.ComboBox1Change(dialog.ComboBox1);
@@ -53,8 +55,9 @@ int main(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     double total = 0;
     for (const double ms : times) total += ms;
-    std::printf("%9d  %7.2f  %6.2f  %10.2f\n", code, total / frames,
-                times[(times.size() * 95 - 1) / 100], times.back());
+    const auto within = std::upper_bound(times.begin(), times.end(), 16.0) - times.begin();
+    std::printf("%9d  %7.2f  %6.2f  %10.2f  %11.0f%%\n", code, total / frames,
+                times[(times.size() * 95 - 1) / 100], times.back(), 100.0 * within / frames);
   }
   preview.FormHiding(dialog);
   DestroyWindow(stand);

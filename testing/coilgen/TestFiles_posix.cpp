@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 

@@ -1,11 +1,17 @@
-#include "toolkit/WindowsUser_win32.h"
+#include "testing/toolkit/WindowsUser_win32.h"
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace coil {
 namespace {
+
+void PrintFault(const std::string& what) {
+  std::fprintf(stderr, "windows user: %s\n", what.c_str());
+}
+
+TUserFaultReport faultReport = &PrintFault;
 
 GUITHREADINFO GuiThreadOf(HWND window) {
   GUITHREADINFO info = {};
@@ -59,6 +65,10 @@ TOwnerWindow::TOwnerWindow(RECT bounds) {
   SetActiveWindow(window_);
 }
 
+void SetUserFaultReport(TUserFaultReport report) {
+  faultReport = report ? report : &PrintFault;
+}
+
 TOwnerWindow::~TOwnerWindow() {
   DestroyWindow(window_);
 }
@@ -86,7 +96,7 @@ void TWindowsUser::Play(DWORD uiThread, const wchar_t* caption, const TActions& 
   const ULONGLONG acted = GetTickCount64();
   while (!over_ && IsWindow(find.found)) {
     if (GetTickCount64() - acted > kLingerMs) {
-      ADD_FAILURE() << "the dialog was still open after the user's last action";
+      faultReport("the dialog was still open after the user's last action");
       PostMessageW(find.found, WM_SYSCOMMAND, SC_CLOSE, 0);
       return;
     }
@@ -97,7 +107,7 @@ void TWindowsUser::Play(DWORD uiThread, const wchar_t* caption, const TActions& 
 LRESULT SendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerMs, &result)) {
-    ADD_FAILURE() << "message " << message << " was not answered";
+    faultReport("message " + std::to_string(message) + " was not answered");
   }
   return static_cast<LRESULT>(result);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "render/Image.h"
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "testing/coilgen/TestFiles.h"
 #include "tools/coilgen/ComPointer_win32.h"
-#include "tools/coilgen/TestFiles.h"
 #include "tools/coilgen/WideText_win32.h"
 
 namespace coil {

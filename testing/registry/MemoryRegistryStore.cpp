@@ -1,4 +1,4 @@
-#include "registry/MemoryRegistryStore.h"
+#include "testing/registry/MemoryRegistryStore.h"
 
 #include <algorithm>
 #include <stdexcept>

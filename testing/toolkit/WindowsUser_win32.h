@@ -1,6 +1,6 @@
-// For the tests of real dialogs: an owner window standing for the host's form, and a user who
-// works a dialog from a second thread with window messages while the test's thread sits in its
-// modal loop.
+// For the tests of real dialogs and the soak run: an owner window standing for the host's form,
+// and a user who works a dialog from a second thread with window messages while the test's thread
+// sits in its modal loop.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +11,13 @@
 #include <thread>
 
 namespace coil {
+
+/// Where the user reports a fault of the dialog that it works (still open after the user's last
+/// action, a message not answered). By default on standard error; a test program links
+/// testing_windows_user_gtest, which makes each report a failure of the running test.
+using TUserFaultReport = void (*)(const std::string& what);
+/// Sends the reports to `report` (null: back to standard error).
+void SetUserFaultReport(TUserFaultReport report);
 
 /// A visible, active top-level window of the calling thread, destroyed with the object.
 class TOwnerWindow {
@@ -33,7 +40,7 @@ class TWindowsUser {
 
   /// Waits on a second thread for a visible window of the calling thread captioned `caption`,
   /// then performs `actions` on it. A dialog still open a few seconds after the actions is closed
-  /// by its close box and the test fails, so that no fault can hang the test.
+  /// by its close box and the fault is reported, so that no fault can hang the test.
   TWindowsUser(const wchar_t* caption, TActions actions);
   /// Waits for the user's thread to end.
   ~TWindowsUser();
@@ -52,7 +59,7 @@ class TWindowsUser {
   std::thread thread_;
 };
 
-/// A message sent to `window`, failing the test if it is not answered within seconds.
+/// A message sent to `window`, reporting a fault if it is not answered within seconds.
 LRESULT SendTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 /// A key pressed and released, sent to `window` directly as the keyboard would deliver it.
 void PressKey(HWND window, WPARAM virtualKey);

@@ -1,5 +1,5 @@
 // The tests' file helpers that every platform shares: OBJ and grid files and volumes.
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/TestFiles.h"
 
 #include <bit>
 #include <sstream>

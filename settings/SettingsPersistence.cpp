@@ -1,4 +1,4 @@
-#include "ui/SettingsPersistence.h"
+#include "settings/SettingsPersistence.h"
 
 #include "registry/RegistryIniFile.h"
 

@@ -3,12 +3,14 @@
 // takes its picture).
 #include <memory>
 
-#include "registry/MemoryRegistryStore.h"
 #include "sculpt/uSculptedPrim.h"
+#include "testing/registry/MemoryRegistryStore.h"
+#include "toolkit/Platform_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
 
 int main() {
+  const coil::TPlatformScope platform(coil::Win32Platform());
   coil::TMemoryRegistryStore store;
   const auto record = std::make_unique<coil::TSPCtrlState>();
   coil::TCoilDlg dialog(nullptr, store);
