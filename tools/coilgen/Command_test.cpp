@@ -159,7 +159,7 @@ TEST(PngOutput, SaysWhatTheMapCannotHoldAndCheckCountsIt) {
     TScratchDir dir;
     std::vector<std::string> args = c.coil;
     for (const std::string& arg : c.outputs) {
-      args.push_back(arg.find('.') != std::string::npos || arg == "grid" ? dir.File(arg) : arg);
+      args.push_back(arg.rfind("--", 0) == 0 ? arg : dir.File(arg));  // files in the scratch dir
     }
     const TProcessResult run = Coilgen(args);
     std::string given;
@@ -169,7 +169,7 @@ TEST(PngOutput, SaysWhatTheMapCannotHoldAndCheckCountsIt) {
     EXPECT_EQ(run.err, c.err) << given;
     // The outputs are written all the same; the map as it is, flattened.
     for (const std::string& arg : c.outputs) {
-      if (arg.front() != '-') {
+      if (arg.rfind("--", 0) != 0) {
         EXPECT_TRUE(FileExists(dir.File(arg))) << given << arg;
       }
     }
