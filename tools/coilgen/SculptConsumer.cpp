@@ -59,7 +59,7 @@ TObjMesh ViewerFaces(const TConsumerMesh& mesh) {
 }
 
 TConsumerMesh PhysicsMesh(const TImage& map, std::int32_t side) {
-  // A large image is halved on both sides, keeping the pixel nearest to floor(k s + 0.5) of
+  // A large image is halved on both sides, keeping pixel floor(k s + 0.5), the nearest one, of
   // each s x s block: (w, h) is the reduced image, its pixel (x, y) the map's (x sx, y sy).
   std::int32_t w = map.width, h = map.height;
   while (w * h > 4 * side * side) w >>= 1, h >>= 1;
