@@ -172,7 +172,7 @@ TEST_F(PreviewOnDisplay, ShowsTheCoreRenderersFrameAndFollowsATrackBar) {
                }).confirmed);
 }
 
-TEST_F(PreviewOnDisplay, WarnsWhileTheTurnsOverlap) {
+TEST_F(PreviewOnDisplay, WarnsWhileTheTurnsOverlapOrTheMapHasNoSurface) {
   // A tube 100 wide, whose heights the generator keeps 55 apart over two turns.
   SetStored(L"Width Top", 100);
   SetStored(L"Width Bottom", 100);
@@ -181,9 +181,17 @@ TEST_F(PreviewOnDisplay, WarnsWhileTheTurnsOverlap) {
                  ASSERT_NE(preview, nullptr);
                  EXPECT_TRUE(WaitFor([&] { return ShowsWarning(preview); }));
                  const HWND width = Child(dialog, L"Button", 3);
-                 PressKey(Child(width, TRACKBAR_CLASSW, 0), VK_HOME);
-                 PressKey(Child(width, TRACKBAR_CLASSW, 1), VK_HOME);
+                 // Both widths 1: no overlap, and a tube that still has a surface (one of width
+                 // 0 has none, which the preview warns of too).
+                 for (int track = 0; track < 2; ++track) {
+                   PressKey(Child(width, TRACKBAR_CLASSW, track), VK_HOME);
+                   PressKey(Child(width, TRACKBAR_CLASSW, track), VK_RIGHT);
+                 }
                  EXPECT_TRUE(WaitFor([&] { return !ShowsWarning(preview); }));
+                 for (int track = 0; track < 2; ++track) {
+                   PressKey(Child(width, TRACKBAR_CLASSW, track), VK_LEFT);
+                 }
+                 EXPECT_TRUE(WaitFor([&] { return ShowsWarning(preview); }));
                  CloseByCloseBox(dialog);
                }).confirmed);
 }

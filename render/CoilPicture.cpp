@@ -1,5 +1,6 @@
 // RenderCoilPicture: the camera that frames the coil, the normals that keep a polygon's edges
-// sharp and a circle round, the colours and lights, and the supersampling.
+// sharp and a circle round, the centre line of a tube of no width, the colours and lights, and
+// the supersampling.
 #include "render/CoilPicture.h"
 
 #include <algorithm>
@@ -48,6 +49,9 @@ constexpr double kMargin = 0.07;  // of the picture's size, on each side
 // Antialiasing: the picture is drawn at this many times its size on each side, then shrunk.
 constexpr std::int32_t kSupersampling = 2;
 
+// The width of the centre line, in pixels of the picture.
+constexpr double kLineWidth = 2.0;
+
 struct TCamera {
   TVec eye, right, up, forward;
   double scale = 1, offsetX = 0, offsetY = 0;  // from x / depth, y / depth to pixels
@@ -79,6 +83,14 @@ class TSurface {
   }
 
   const std::vector<TVec>& Points() const { return points_; }
+  /// Whether every point of row v is the same point.
+  bool IsPointRow(std::int32_t v) const {
+    for (std::int32_t u = 1; u < grid_.ProfilePoints; ++u) {
+      const TVec d = At({u, v}) - At({0, v});
+      if (d.x != 0 || d.y != 0 || d.z != 0) return false;
+    }
+    return true;
+  }
   std::int32_t Cells() const { return grid_.ProfilePoints - 1; }
   TVec At(TGridPoint p) const { return points_[Index(p.u, p.v)]; }
   TVec CellNormal(std::int32_t u, std::int32_t v) const { return cellNormals_[CellIndex(u, v)]; }
@@ -154,10 +166,12 @@ TCamera FrameCamera(const std::vector<TVec>& points, const TView& view, std::int
 }
 
 // Colours, in the 0..1 of the picture: the side of the tube shades from blue at the top end to
-// violet at the bottom end, so that the ends tell apart; the caps are amber. The shader gets the
-// place along the coil, 0 to 1, and a negative one for a cap.
+// violet at the bottom end, so that the ends tell apart; the caps are amber, and what is marked
+// red. The shader gets the place along the coil, 0 to 1, or a negative code.
 constexpr float kCap = -1;
+constexpr float kMarked = -2;
 TVec Colour(double along) {
+  if (along < kCap - 0.5) return {0.86, 0.18, 0.14};
   if (along < 0) return {1.0, 0.76, 0.28};
   const TVec top{0.22, 0.48, 0.86}, bottom{0.58, 0.36, 0.82};
   return (1 - along) * top + along * bottom;
@@ -202,12 +216,25 @@ TView Limited(const TView& view) {
 }
 
 TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
-                         std::int32_t width, std::int32_t height) {
+                         std::int32_t width, std::int32_t height, const std::vector<bool>& marked) {
   const std::int32_t sampleW = width * kSupersampling, sampleH = height * kSupersampling;
 
   const TSurface surface(CP, grid);
   const TCamera camera = FrameCamera(surface.Points(), Limited(view), sampleW, sampleH);
   TRaster raster(sampleW, sampleH, [&](std::int32_t y) { return Background((y + 0.5) / sampleH); });
+  const auto isMarked = [&](TGridPoint p) {
+    return !marked.empty() && marked[static_cast<std::size_t>(p.u) * grid.RowCount + p.v];
+  };
+  const auto onScreen = [&](TVec p, TVec n, float along) {
+    const TVec q = camera.ToView(p);
+    // In view space, with z towards the eye.
+    const TVec nv{Dot(n, camera.right), Dot(n, camera.up), -Dot(n, camera.forward)};
+    return TScreenVertex{
+        camera.offsetX + camera.scale * q.x / q.z,
+        camera.offsetY - camera.scale * q.y / q.z,
+        q.z,
+        {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z), along}};
+  };
 
   struct TTriangle {
     TScreenVertex a, b, c;
@@ -215,36 +242,53 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
   };
   std::vector<TTriangle> triangles;
   triangles.reserve(static_cast<std::size_t>(surface.Cells()) * (grid.RowCount - 1) * 2);
+  const auto add = [&](const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c) {
+    triangles.push_back({a, b, c, std::min({a.depth, b.depth, c.depth})});
+  };
   for (std::int32_t u = 0; u < surface.Cells(); ++u) {
     for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
       const auto corners = CellCorners(u, v);
+      bool markedCell = false;
+      for (const TGridPoint& corner : corners) markedCell = markedCell || isMarked(corner);
       std::array<TScreenVertex, 4> screen;
       for (int i = 0; i < 4; ++i) {
-        const TVec view = camera.ToView(surface.At(corners[i]));
-        const TVec n = surface.CornerNormal(u, v, corners[i]);
-        const float along = IsCapCell(v, grid) ? kCap
-                                               : static_cast<float>(corners[i].v) /
-                                                     static_cast<float>(grid.RowCount - 1);
-        // In view space, with z towards the eye.
-        const TVec nv{Dot(n, camera.right), Dot(n, camera.up), -Dot(n, camera.forward)};
-        screen[i] = {
-            camera.offsetX + camera.scale * view.x / view.z,
-            camera.offsetY - camera.scale * view.y / view.z,
-            view.z,
-            {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z), along}};
+        const float along = markedCell           ? kMarked
+                            : IsCapCell(v, grid) ? kCap
+                                                 : static_cast<float>(corners[i].v) /
+                                                       static_cast<float>(grid.RowCount - 1);
+        screen[i] = onScreen(surface.At(corners[i]), surface.CornerNormal(u, v, corners[i]), along);
       }
       // The cells are wound counter-clockwise seen from outside; on screen, with y down, an
       // outside face turns the other way. The surface is closed and the eye outside it, so what
       // the eye sees first along any line of sight is an outside face: the inside ones are
       // never drawn.
       for (const auto& corner : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-        TTriangle t{screen[corner[0]], screen[corner[1]], screen[corner[2]], 0};
-        const double area = (t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.b.y - t.a.y) * (t.c.x - t.a.x);
-        if (area >= 0) continue;
-        t.nearest = std::min({t.a.depth, t.b.depth, t.c.depth});
-        triangles.push_back(t);
+        const TScreenVertex &a = screen[corner[0]], &b = screen[corner[1]], &c = screen[corner[2]];
+        const double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (area < 0) add(a, b, c);
       }
     }
+  }
+  // The centre line where the tube has no width: a band of the line's width on the screen,
+  // lit as if it faced the eye.
+  const TVec towardsEye = -1.0 * camera.forward;
+  const double halfWidth = kLineWidth * kSupersampling / 2;
+  for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
+    if (!surface.IsPointRow(v) || !surface.IsPointRow(v + 1)) continue;
+    const float along = isMarked({0, v}) || isMarked({0, v + 1})
+                            ? kMarked
+                            : static_cast<float>(v + 0.5) / static_cast<float>(grid.RowCount - 1);
+    const TScreenVertex a = onScreen(surface.At({0, v}), towardsEye, along);
+    const TScreenVertex b = onScreen(surface.At({0, v + 1}), towardsEye, along);
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (!(length > 0)) continue;
+    const double nx = -dy / length * halfWidth, ny = dx / length * halfWidth;
+    const auto moved = [](TScreenVertex p, double x, double y) {
+      p.x += x, p.y += y;
+      return p;
+    };
+    add(moved(a, nx, ny), moved(a, -nx, -ny), moved(b, -nx, -ny));
+    add(moved(a, nx, ny), moved(b, -nx, -ny), moved(b, nx, ny));
   }
   // Nearest first, so that the depth test turns away what lies behind before it is shaded.
   std::sort(triangles.begin(), triangles.end(),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "coil/CoilSettings.h"
 #include "render/Image.h"
@@ -30,8 +31,13 @@ TView Limited(const TView& view);
 /// `view` (the default: a three-quarter view from above, z up), fitted into the picture with a
 /// margin at zoom 1, depth-buffered, lit from the upper left, the caps in a colour of their own,
 /// antialiased. Only the faces that CellCorners winds outwards are drawn: the coil's surface is
-/// closed, so they are the ones the eye sees. `width` and `height` are at least 1.
+/// closed, so they are the ones the eye sees. Where two neighbouring rows are each one point (a
+/// tube of no width), the line between them is drawn instead, so that the centre line shows.
+/// `marked`, unless empty, says for each point (index u * RowCount + v) whether to mark it: the
+/// cells and lines at a marked point are drawn in a warning colour. `width` and `height` are at
+/// least 1.
 TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
-                         std::int32_t width, std::int32_t height);
+                         std::int32_t width, std::int32_t height,
+                         const std::vector<bool>& marked = {});
 
 }  // namespace coil

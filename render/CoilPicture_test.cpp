@@ -15,13 +15,20 @@ struct TRendered {
   std::int32_t left, right, top, bottom;  // the box of pixels that differ from the background
   int capPixels = 0;                      // amber: red well over blue
   int sidePixels = 0;                     // blue to violet: blue well over red
+  int markedPixels = 0;                   // red: red well over green and blue
 };
 
-TRendered Render(TCoilSettings settings, std::int32_t sizeCode, std::int32_t w, std::int32_t h) {
+// The picture, with the points marked for which `mark(u, v)` holds.
+TRendered Render(TCoilSettings settings, std::int32_t sizeCode, std::int32_t w, std::int32_t h,
+                 bool (*mark)(std::int32_t u, std::int32_t v) = nullptr) {
   auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, settings, sizeCode);
-  TRendered r{RenderCoilPicture(record->CP, GridSizeForCode(sizeCode), TView{}, w, h), w, -1, h,
-              -1};
+  const TGridSize grid = GridSizeForCode(sizeCode);
+  std::vector<bool> marked;
+  for (std::int32_t u = 0; mark && u < grid.ProfilePoints; ++u) {
+    for (std::int32_t v = 0; v < grid.RowCount; ++v) marked.push_back(mark(u, v));
+  }
+  TRendered r{RenderCoilPicture(record->CP, grid, TView{}, w, h, marked), w, -1, h, -1};
   for (std::int32_t y = 0; y < h; ++y) {
     // The background is even along each row: its colour at the left edge, which the margin keeps.
     const std::uint8_t* background = r.image.Pixel(0, y);
@@ -36,6 +43,7 @@ TRendered Render(TCoilSettings settings, std::int32_t sizeCode, std::int32_t w, 
       r.top = std::min(r.top, y), r.bottom = std::max(r.bottom, y);
       if (p[0] > p[2] + 60) ++r.capPixels;
       if (p[2] > p[0] + 40) ++r.sidePixels;
+      if (p[0] > p[1] + 90 && p[0] > p[2] + 90) ++r.markedPixels;
     }
   }
   return r;
@@ -73,6 +81,36 @@ TEST(RenderCoilPicture, DrawsEveryGridSize) {
     const TRendered r = Render(TCoilSettings{}, code, 160, 120);
     EXPECT_GT(r.sidePixels + r.capPixels, 500) << code;
   }
+}
+
+TEST(RenderCoilPicture, MarksThePartOfTheCoilAtTheMarkedPoints) {
+  const TRendered none = Render(TCoilSettings{}, 0, 320, 240);
+  EXPECT_EQ(none.markedPixels, 0);
+  // The first half of the coil, caps and all, marked.
+  const TRendered half =
+      Render(TCoilSettings{}, 0, 320, 240, [](std::int32_t, std::int32_t v) { return v < 17; });
+  EXPECT_GT(half.markedPixels, 1000);
+  EXPECT_GT(half.sidePixels, 1000);
+  EXPECT_EQ(half.image.rgb.size(), none.image.rgb.size());
+}
+
+// A tube of no width has no surface: its centre line, the helix, is drawn, fitted as the coil is.
+TEST(RenderCoilPicture, DrawsTheCentreLineOfATubeOfNoWidth) {
+  TCoilSettings settings;
+  settings.WidthTop = settings.WidthBottom = 0;
+  settings.TotalCoils = 1;  // half a turn: a curve on every size
+  for (const std::int32_t code : {0, 3, 6}) {
+    const TRendered line = Render(settings, code, 320, 240);
+    EXPECT_GT(line.sidePixels, 300) << code;
+    EXPECT_LT(line.sidePixels, 6000) << code;  // a line, not a surface
+    EXPECT_TRUE(line.right - line.left > 0.8 * 320 || line.bottom - line.top > 0.8 * 240) << code;
+    const TRendered marked =
+        Render(settings, code, 320, 240, [](std::int32_t, std::int32_t) { return true; });
+    EXPECT_GT(marked.markedPixels, 300) << code;
+  }
+  // One end of no width is a surface that narrows to a point: no line.
+  settings.WidthBottom = 40;
+  EXPECT_GT(Render(settings, 0, 320, 240).sidePixels, 3000);
 }
 
 }  // namespace

@@ -15,12 +15,11 @@ namespace coil {
 std::uint8_t ChannelFromCoordinate(float c);
 
 /// The map of the grid, W = 2 (ProfilePoints - 1) wide and H = 2 (RowCount - 1) high. Counting
-/// columns from the left and rows from the bottom of the picture, point u of row v is at column
-/// 2u and row 2v, but the last point and the last row are at column W - 1 and row H - 1; every
-/// other pixel holds the surface between the points around it, linearly along a grid line and
-/// bilinearly inside a cell. So u runs across the picture, v up it, and the faces that a reader
-/// builds with no flags set face the way the grid's cells do. The image's rows are top-down, as
-/// a PNG stores them.
+/// columns from the left and rows from the bottom of the picture, pixel (x, y) holds point
+/// ceil(x / 2) of row ceil(y / 2): every pixel holds one of the grid's own points, so point u of
+/// row v fills columns 2u - 1 and 2u (column 0 for the first) of rows 2v - 1 and 2v (row 0 for the
+/// first). So u runs across the picture, v up it, and the faces that a reader builds with no flags
+/// set face the way the grid's cells do. The image's rows are top-down, as a PNG stores them.
 TImage SculptMapImage(const TControlPoints& CP, const TGridSize& grid);
 
 }  // namespace coil

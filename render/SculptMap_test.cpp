@@ -37,10 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TChannelCase{std::numeric_limits<float>::infinity(), 255},
                     TChannelCase{std::numeric_limits<float>::quiet_NaN(), 0}));
 
-// A grid of 5 x 3 points whose channels are 20 u, 30 v and 12 u v: the map's pixels between the
-// points hold those at the pixel's grid position, exactly as linear and bilinear interpolation
-// give them.
-TEST(SculptMapImage, PutsThePointsTwoPixelsApartFromTheBottomLeftWithTheSurfaceBetween) {
+// A grid of 5 x 3 points whose channels are 20 u, 30 v and 12 u v: each pixel holds the point
+// of half its column and half its row, rounded up, counted from the bottom left.
+TEST(SculptMapImage, PutsPointHalfTheColumnAndRowRoundedUpInEveryPixel) {
   auto record = std::make_unique<TSPCtrlState>();
   const TGridSize grid{5, 3};
   for (int u = 0; u < kGridSide; ++u) {
@@ -54,14 +53,15 @@ TEST(SculptMapImage, PutsThePointsTwoPixelsApartFromTheBottomLeftWithTheSurfaceB
   ASSERT_EQ(image.width, 8);
   ASSERT_EQ(image.height, 4);
   ASSERT_EQ(image.rgb.size(), 8u * 4 * 3);
+  // Columns 0, 1 2, 3 4, 5 6, 7 hold points 0 to 4; rows 0, 1 2, 3 hold rows 0 to 2.
+  const int pointOfColumn[] = {0, 1, 1, 2, 2, 3, 3, 4}, rowOfRow[] = {0, 1, 1, 2};
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 8; ++x) {
-      // The last column holds point 4, the last row row 2; the others sit at half their index.
-      const double s = x == 7 ? 4 : x / 2.0, t = y == 3 ? 2 : y / 2.0;
+      const int u = pointOfColumn[x], v = rowOfRow[y];
       const std::uint8_t* p = image.Pixel(x, 3 - y);  // rows counted from the bottom
-      EXPECT_EQ(p[0], std::lround(20 * s)) << x << "," << y;
-      EXPECT_EQ(p[1], std::lround(30 * t)) << x << "," << y;
-      EXPECT_EQ(p[2], std::lround(12 * s * t)) << x << "," << y;
+      EXPECT_EQ(p[0], 20 * u) << x << "," << y;
+      EXPECT_EQ(p[1], 30 * v) << x << "," << y;
+      EXPECT_EQ(p[2], 12 * u * v) << x << "," << y;
     }
   }
 }

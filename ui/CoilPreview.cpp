@@ -22,11 +22,11 @@ std::u16string Widened(std::string_view ascii) {
   return {ascii.begin(), ascii.end()};
 }
 
-// A position along the coil in turns, with two decimals and the locale's decimal separator.
-std::u16string Turns(double turns) {
+// A number with `decimals` decimals and the locale's decimal separator.
+std::u16string Fixed(double value, int decimals) {
   char digits[32];
   const auto end =
-      std::to_chars(digits, digits + sizeof digits, turns, std::chars_format::fixed, 2).ptr;
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
   std::u16string text = Widened(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   std::replace(text.begin(), text.end(), u'.', DecimalSeparator());
   return text;
@@ -49,7 +49,8 @@ void AddOverlaps(const std::vector<TTurnOverlap>& overlaps, TOverlapKind kind,
   }
   if (any) {
     lines.push_back(
-        {std::u16string(what) + u" from " + Turns(from) + u" to " + Turns(to) + u" turns", true});
+        {std::u16string(what) + u" from " + Fixed(from, 2) + u" to " + Fixed(to, 2) + u" turns",
+         true});
   }
 }
 
@@ -67,7 +68,7 @@ TView Zoomed(const TView& view, int delta) {
       {view.yawDegrees, view.pitchDegrees, view.zoom * std::pow(kZoomPerNotch, delta / 120.0)});
 }
 
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown) {
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit) {
   const TGridSize grid = GridSizeForCode(shown.sizeCode);
   std::vector<TStatusLine> lines;
   lines.push_back(
@@ -88,6 +89,18 @@ std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown) {
   const std::vector<TTurnOverlap> overlaps = FindTurnOverlaps(clamped, shown.sizeCode);
   AddOverlaps(overlaps, TOverlapKind::NeighbouringTurns, u"Neighbouring turns overlap", lines);
   AddOverlaps(overlaps, TOverlapKind::Axis, u"The tube reaches across the axis", lines);
+
+  if (fit.Flattens()) {
+    const std::string axes = FlattenedAxes(fit);
+    double most = 0;
+    for (const double by : fit.flattenedBy) most = std::max(most, by);
+    lines.push_back({u"Map flattens " + DecimalText(fit.flattenedPoints) + u" points: " +
+                         Widened(axes) + u" by up to " + Fixed(most, 1),
+                     true});
+  }
+  if (fit.ShownAsPlaceholder()) {
+    lines.push_back({u"Map has too little surface: the viewer shows a sphere", true});
+  }
   return lines;
 }
 
@@ -118,9 +131,10 @@ const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, const TView& vi
   TCoilSettings settings = shown.settings;
   GenerateCoil(*record_, settings, shown.sizeCode);
   const TGridSize grid = GridSizeForCode(shown.sizeCode);
-  frame_.coil = RenderCoilPicture(record_->CP, grid, view, width, height);
+  const TSculptMapFit fit = SculptMapFit(record_->CP, grid);
+  frame_.coil = RenderCoilPicture(record_->CP, grid, view, width, height, fit.flattened);
   frame_.map = SculptMapImage(record_->CP, grid);
-  frame_.status = PreviewStatus(shown);
+  frame_.status = PreviewStatus(shown, fit);
   drawn_ = TKey{shown, view, width, height};
   return frame_;
 }

@@ -13,6 +13,7 @@
 #include "coil/ShownCoil.h"
 #include "render/CoilPicture.h"
 #include "render/Image.h"
+#include "render/SculptMapFit.h"
 #include "sculpt/uSculptedPrim.h"
 
 namespace coil {
@@ -34,9 +35,10 @@ struct TStatusLine {
   bool operator==(const TStatusLine&) const = default;
 };
 
-/// The status of a coil: its grid ("33 x 33 points"), the heights that OK will move
-/// ("Z top 0 -> 20, Z bottom 255 -> 235"), and where the tube runs into itself.
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown);
+/// The status of a coil, one short line each: its grid ("33 x 33 points"), the heights that OK will
+/// move ("Z top 0 -> 20, Z bottom 255 -> 235"), where the tube runs into itself, and what its
+/// sculpt map, whose fit is `fit`, cannot hold.
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit);
 
 /// A rectangle in pixels of the preview's client area.
 struct TPixelRect {
@@ -54,8 +56,8 @@ TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch);
 /// The preview's width at 96 pixels per inch; its height is the dialog's.
 inline constexpr int kPreviewDesignWidth = 300;
 
-/// What the preview shows: the coil picture at the layout's size, the sculpt map picture, and the
-/// status.
+/// What the preview shows: the coil picture at the layout's size, with the points that the map
+/// flattens marked, the sculpt map picture as it is, and the status.
 struct TPreviewFrame {
   TImage coil;
   TImage map;

@@ -28,6 +28,14 @@ namespace {
 
 class CoilPreview : public SettingsFixture {};
 
+// The fit of the map of the coil that `shown` gives.
+TSculptMapFit FitOf(const TShownCoil& shown) {
+  auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings settings = shown.settings;
+  GenerateCoil(*record, settings, shown.sizeCode);
+  return SculptMapFit(record->CP, GridSizeForCode(shown.sizeCode));
+}
+
 TEST_F(CoilPreview, ShowsTheCoilAsTheControlsShowItAndTouchesNoSetting) {
   TMemoryRegistryStore store;
   TCoilDlg dlg(nullptr, store);
@@ -79,6 +87,14 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
   acrossTheAxis.ZPosTop = acrossTheAxis.ZPosBottom = 127;
   acrossTheAxis.DiameterTop = 40;
   acrossTheAxis.DiameterBottom = 120;
+  // Beyond the map's cube on x and y; and a tube of no width, with no surface.
+  TCoilSettings fat = unmoved;
+  fat.DiameterTop = fat.DiameterBottom = 240;
+  fat.WidthTop = fat.WidthBottom = 30;
+  fat.ZPosTop = 30;
+  fat.ZPosBottom = 225;
+  TCoilSettings noWidth = unmoved;
+  noWidth.WidthTop = noWidth.WidthBottom = 0;
   const struct {
     TShownCoil shown;
     std::vector<TStatusLine> status;
@@ -88,13 +104,20 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
       {{unmoved, 6}, {{u"5 x 257 points", false}}},
       {{unmoved, -1}, {{u"33 x 33 points", false}}},
       {{stacked, 0},
-       {{u"33 x 33 points", false}, {u"Neighbouring turns overlap from 0,00 to 1,00 turns", true}}},
+       {{u"33 x 33 points", false},
+        {u"Neighbouring turns overlap from 0,00 to 1,00 turns", true},
+        {u"Map flattens 281 points: x, y by up to 20,0", true}}},
       {{acrossTheAxis, 0},
        {{u"33 x 33 points", false},
         {u"The tube reaches across the axis from 0,00 to 0,12 turns", true}}},
+      {{fat, 0},
+       {{u"33 x 33 points", false}, {u"Map flattens 119 points: x, y by up to 8,0", true}}},
+      {{noWidth, 4},
+       {{u"17 x 65 points", false},
+        {u"Map has too little surface: the viewer shows a sphere", true}}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PreviewStatus(c.shown), c.status) << c.shown.sizeCode;
+    EXPECT_EQ(PreviewStatus(c.shown, FitOf(c.shown)), c.status) << c.shown.sizeCode;
   }
 }
 
@@ -116,7 +139,31 @@ TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {
   const TImage coil = RenderCoilPicture(record->CP, GridSizeForCode(1), TView{}, 120, 90);
   EXPECT_EQ(frame.coil.rgb, coil.rgb);
   EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(1)).rgb);
-  EXPECT_EQ(frame.status, PreviewStatus(shown));
+  EXPECT_EQ(frame.status, PreviewStatus(shown, FitOf(shown)));
+}
+
+// A coil beyond the map's cube: the picture marks the points that the map flattens, and the map
+// is shown flattened, as it is written.
+TEST(TCoilPreview, MarksWhatTheMapFlattensAndShowsTheMapAsItIs) {
+  TCoilSettings fat;
+  fat.DiameterTop = fat.DiameterBottom = 255;
+  fat.WidthTop = fat.WidthBottom = 100;
+  const TShownCoil shown{fat, 0};
+  TCoilPreview preview;
+  const TPreviewFrame& frame = preview.Draw(shown, TView{}, 120, 90);
+
+  auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings generated = fat;
+  GenerateCoil(*record, generated, 0);
+  const TSculptMapFit fit = FitOf(shown);
+  ASSERT_TRUE(fit.Flattens());
+  EXPECT_EQ(frame.coil.rgb,
+            RenderCoilPicture(record->CP, GridSizeForCode(0), TView{}, 120, 90, fit.flattened).rgb);
+  EXPECT_NE(frame.coil.rgb,
+            RenderCoilPicture(record->CP, GridSizeForCode(0), TView{}, 120, 90).rgb);
+  EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(0)).rgb);
+  EXPECT_EQ(frame.status.back(),
+            (TStatusLine{u"Map flattens 399 points: x, y by up to 50.5", true}));
 }
 
 TEST(PreviewView, DragTurnsAndTipsWheelZoomsWithinLimits) {

@@ -1,6 +1,6 @@
 // The programs that read sculpt maps, simulated for the tests from the rules that they follow:
-// the mesh that the viewer builds from a map of stitching type sphere, without the invert or
-// mirror flag, at each level of detail, and the points that the simulator's physics mesher takes.
+// the meshes that the viewer and the simulator's physics mesher build from a map of stitching type
+// sphere, without the invert or mirror flag, at each of their levels of detail.
 #pragma once
 
 #include <array>
@@ -33,7 +33,16 @@ TConsumerMesh ViewerMesh(const TImage& map, std::int32_t side);
 /// dP/di x dP/dj: what the viewer shows, the back faces being culled.
 TObjMesh ViewerFaces(const TConsumerMesh& mesh);
 
-/// The physics mesher's points of a map larger than 32 x 32.
-TConsumerMesh PhysicsMesh(const TImage& map);
+/// The physics mesher's sides of detail: 32 for its default engine, 16 for physical prims under
+/// the older one.
+inline constexpr std::array<std::int32_t, 2> kPhysicsDetailSides = {32, 16};
+
+/// The physics mesher's mesh of `map` (rows top-down, as decoded; the mesher counts them from the
+/// top) at detail side `side`, its rows put in the viewer's order, from the bottom.
+TConsumerMesh PhysicsMesh(const TImage& map, std::int32_t side);
+
+/// The faces of the physics mesher's mesh: each cell cut into the two triangles that it makes,
+/// which face the way the viewer's quads do.
+TObjMesh PhysicsFaces(const TConsumerMesh& mesh);
 
 }  // namespace coil

@@ -1,5 +1,5 @@
 // RunCoilgen: parse, place the outputs, generate, report the heights the generator moved, check,
-// encode every output in memory, then write them all or none.
+// say what the sculpt map cannot hold, encode every output in memory, then write them all or none.
 #include "tools/coilgen/Coilgen.h"
 
 #include <cerrno>
@@ -12,6 +12,7 @@
 #include "coil/OverlapCheck.h"
 #include "render/CoilPicture.h"
 #include "render/SculptMap.h"
+#include "render/SculptMapFit.h"
 #include "tools/coilgen/ObjWriter.h"
 #include "tools/coilgen/Options.h"
 #include "tools/coilgen/Outputs.h"
@@ -127,6 +128,16 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
     }
   }
 
+  // What the map cannot hold, whenever a map is written; --check counts it among its faults. The
+  // grid and the OBJ keep the generator's coordinates.
+  bool mapFaults = false;
+  if (used.check || !used.pngPath.empty()) {
+    const TSculptMapFit fit = SculptMapFit(record->CP, GridSizeForCode(used.sizeCode));
+    if (fit.Flattens()) err << kName << DescribeFlattening(fit) << "\n";
+    if (fit.ShownAsPlaceholder()) err << kName << DescribeSmallArea(fit) << "\n";
+    mapFaults = fit.Flattens() || fit.ShownAsPlaceholder();
+  }
+
   std::vector<std::string> bytes;
   for (const TOutputKind* kind : wanted) {
     bytes.push_back(kind->encode(used, *record));
@@ -140,7 +151,7 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
     err << kName << failure << "\n";
     return kExitWriteFailed;
   }
-  return overlaps ? kExitOverlap : kExitSuccess;
+  return used.check && (overlaps || mapFaults) ? kExitOverlap : kExitSuccess;
 }
 
 }  // namespace coil

@@ -10,7 +10,9 @@ namespace coil {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitWriteFailed = 1;
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitOverlap = 3;  // --check found an overlap; the outputs are written
+// --check found an overlap, or a sculpt map that flattens points or that the viewer will not
+// show; the outputs are written all the same.
+inline constexpr int kExitOverlap = 3;
 
 /// Reads the arguments (without the program's name), generates the coil, reports on `err`,
 /// writes the outputs that were asked for, and returns the exit status. `out` takes the help and

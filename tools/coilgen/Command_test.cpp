@@ -93,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                   With([](TCoilSettings& s) {
                     s.WidthTop = 127, s.WidthBottom = 0, s.ZPosTop = 255, s.ZPosBottom = 3;
                     s.DiameterTop = 1, s.DiameterBottom = 255, s.TotalCoils = 18, s.Shape = 1;
+                  })},
+        // Beyond what a sculpt map holds: the grid keeps the generator's coordinates.
+        TGridCase{{"--diameter-top=255", "--diameter-bottom=255", "--width-top=100",
+                   "--width-bottom=100"},
+                  0,
+                  With([](TCoilSettings& s) {
+                    s.DiameterTop = s.DiameterBottom = 255, s.WidthTop = s.WidthBottom = 100;
                   })}));
 
 TEST(PngOutput, DecodesToTheCoresSculptMapOfTheGrid) {
@@ -112,6 +119,61 @@ TEST(PngOutput, DecodesToTheCoresSculptMapOfTheGrid) {
   }
   const auto record = Generated(TCoilSettings{}, 6);
   EXPECT_EQ(png.image.rgb, SculptMapImage(record->CP, GridSizeForCode(6)).rgb);
+}
+
+// What a map cannot hold is said whenever one is written, and is a fault that --check finds.
+TEST(PngOutput, SaysWhatTheMapCannotHoldAndCheckCountsIt) {
+  const std::vector<std::string> fat = {"--diameter-top=255", "--diameter-bottom=255",
+                                        "--width-top=100", "--width-bottom=100"};
+  const std::vector<std::string> noWidth = {"--width-top=0", "--width-bottom=0"};
+  const std::string flattens =
+      "coilgen: warning: the sculpt map flattens 399 of the grid's 1089 points onto the faces of "
+      "its cube: x by up to 50.5, y by up to 46.0 (steps of 1/127); a diameter and a width that "
+      "add up to 254 or less at each end keep it whole\n";
+  // So fat a tube also meets the next turn, which --check says first.
+  const std::string overlaps =
+      "coilgen: warning: neighbouring turns overlap from 0.00 to 1.00 turns along the coil: at "
+      "worst the tube is 100.0 wide where the turns are 27.5 apart (steps of 1/127)\n";
+  const std::string noArea =
+      "coilgen: warning: the sculpt map's surface area is 0.0000, below the 0.002 that the viewer "
+      "shows: it shows its placeholder sphere instead (a tube of no width has no surface)\n";
+  const struct {
+    std::vector<std::string> coil;
+    std::vector<std::string> outputs;
+    int status;
+    std::string err;
+  } cases[] = {
+      {fat, {"--png", "map.png"}, 0, flattens},
+      {fat, {"--check"}, 3, overlaps + flattens},
+      {fat, {"--png", "map.png", "--check"}, 3, overlaps + flattens},
+      {fat, {"--grid", "grid", "--obj", "coil.obj"}, 0, ""},
+      {noWidth, {"--png", "map.png"}, 0, noArea},
+      {noWidth, {"--check", "--grid", "grid"}, 3, noArea},
+      // As far as the map reaches: the diameter and the width add up to 254 at both ends.
+      {{"--diameter-top=234", "--diameter-bottom=227", "--width-bottom=27"},
+       {"--png", "map.png", "--check"},
+       0,
+       ""},
+  };
+  for (const auto& c : cases) {
+    TScratchDir dir;
+    std::vector<std::string> args = c.coil;
+    for (const std::string& arg : c.outputs) {
+      args.push_back(arg.rfind("--", 0) == 0 ? arg : dir.File(arg));  // files in the scratch dir
+    }
+    const TProcessResult run = Coilgen(args);
+    std::string given;
+    for (const std::string& arg : c.coil) given += arg + " ";
+    for (const std::string& arg : c.outputs) given += arg + " ";
+    EXPECT_EQ(run.status, c.status) << given;
+    EXPECT_EQ(run.err, c.err) << given;
+    // The outputs are written all the same; the map as it is, flattened.
+    for (const std::string& arg : c.outputs) {
+      if (arg.rfind("--", 0) != 0) {
+        EXPECT_TRUE(FileExists(dir.File(arg))) << given << arg;
+      }
+    }
+  }
 }
 
 TEST(ObjOutput, HasAVertexPerPointAQuadPerCellWoundOutwards) {

@@ -1,0 +1,96 @@
+#include "render/SculptMapFit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "coil/CoilGenerator.h"
+#include "coil/CoilParameters.h"
+
+namespace coil {
+namespace {
+
+TSculptMapFit FitOf(TCoilSettings settings, std::int32_t sizeCode) {
+  auto record = std::make_unique<TSPCtrlState>();
+  GenerateCoil(*record, settings, sizeCode);
+  return SculptMapFit(record->CP, GridSizeForCode(sizeCode));
+}
+
+TEST(SculptMapFit, CountsThePointsBeyondAChannelAndHowFarOnEachAxis) {
+  // The fattest coil: its tube reaches (255 + 100) / 2 steps from the axis, 50.5 beyond -127.
+  TCoilSettings fat;
+  fat.DiameterTop = fat.DiameterBottom = 255;
+  fat.WidthTop = fat.WidthBottom = 100;
+  const TSculptMapFit fit = FitOf(fat, 0);
+  EXPECT_EQ(fit.points, 33 * 33);
+  EXPECT_EQ(fit.flattenedPoints, 399);
+  EXPECT_NEAR(fit.flattenedBy[0], 50.5, 1e-3);
+  // Four half turns in 28 body intervals: no ring lies across the y axis, where y is deepest.
+  EXPECT_NEAR(fit.flattenedBy[1], 46.05, 1e-2);
+  EXPECT_EQ(fit.flattenedBy[2], 0);
+  EXPECT_EQ(FlattenedAxes(fit), "x, y");
+  EXPECT_EQ(DescribeFlattening(fit),
+            "warning: the sculpt map flattens 399 of the grid's 1089 points onto the faces of its "
+            "cube: x by up to 50.5, y by up to 46.0 (steps of 1/127); a diameter and a width that "
+            "add up to 254 or less at each end keep it whole");
+  // The cap centres lie on the helix, inside; the points of the ring's far side do not.
+  const TGridSize grid = GridSizeForCode(0);
+  EXPECT_FALSE(fit.IsFlattened(0, 0, grid));
+  std::int32_t counted = 0;
+  for (const bool flattened : fit.flattened) counted += flattened ? 1 : 0;
+  EXPECT_EQ(counted, fit.flattenedPoints);
+
+  const TSculptMapFit inside = FitOf(TCoilSettings{}, 0);
+  EXPECT_FALSE(inside.Flattens());
+  EXPECT_EQ(FlattenedAxes(inside), "");
+}
+
+// The rule that the README gives: a diameter and a width that add up to 254 keep every point of
+// every coil, however it turns; one more, and a circle that reaches the far side flattens.
+TEST(SculptMapFit, HoldsEveryCoilWhoseDiameterAndWidthAddUpTo254) {
+  for (std::int32_t width = 0; width <= 127; ++width) {
+    for (std::int32_t sizeCode = 0; sizeCode < kSizeCodeCount; ++sizeCode) {
+      const std::int32_t rows = GridSizeForCode(sizeCode).RowCount;
+      for (const std::int32_t halfTurns : {1, 2, MaxHalfTurns(rows)}) {
+        TCoilSettings settings;
+        settings.TotalCoils = std::min(halfTurns, MaxHalfTurns(rows));
+        settings.WidthTop = settings.WidthBottom = width;
+        settings.DiameterTop = settings.DiameterBottom = kLargestDiameterPlusWidth - width;
+        settings.ZPosTop = 0;
+        settings.ZPosBottom = 255;
+        EXPECT_FALSE(FitOf(settings, sizeCode).Flattens())
+            << "width " << width << ", size " << sizeCode << ", " << halfTurns << " half turns";
+        if (width == 0) continue;  // the diameter cannot grow to 255 - 0
+        ++settings.DiameterTop;
+        ++settings.DiameterBottom;
+        if (sizeCode == 0 && halfTurns == 2) {
+          EXPECT_TRUE(FitOf(settings, sizeCode).Flattens()) << "width " << width;
+        }
+      }
+    }
+  }
+}
+
+TEST(SculptMapFit, SumsTheAreaOfTheSurfaceThatTheViewerBuilds) {
+  TCoilSettings flat;
+  flat.WidthTop = flat.WidthBottom = 0;
+  const TSculptMapFit none = FitOf(flat, 0);
+  EXPECT_EQ(none.area, 0);
+  EXPECT_TRUE(none.ShownAsPlaceholder());
+  EXPECT_FALSE(none.Flattens());
+  EXPECT_EQ(DescribeSmallArea(none),
+            "warning: the sculpt map's surface area is 0.0000, below the 0.002 that the viewer "
+            "shows: it shows its placeholder sphere instead (a tube of no width has no surface)");
+
+  TCoilSettings oneEnd = flat;
+  oneEnd.WidthBottom = 20;
+  EXPECT_FALSE(FitOf(oneEnd, 0).ShownAsPlaceholder());
+  // The default tube, 20 wide around a helix of 4 half turns, in the map's units (127 steps are
+  // 127 / 255): about 0.25 around and 5.3 along.
+  const double area = FitOf(TCoilSettings{}, 0).area;
+  EXPECT_GT(area, 1.2);
+  EXPECT_LT(area, 1.4);
+}
+
+}  // namespace
+}  // namespace coil
