@@ -2,6 +2,8 @@
 // ReadInteger and ReadBool from the memory store. Each read gives the value that the bytes hold (or
 // the default), or fails with one of the two errors that a value of the wrong type or size gives,
 // naming the value in UTF-8; never anything else, and never a read outside the value's bytes.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "registry/IntegerText.h"
 #include "registry/MemoryRegistryStore.h"
@@ -24,20 +25,20 @@ constexpr std::array kKnownTypes = {kRegNone,  kRegSz,    kRegExpandSz,       kR
                                     kRegQword, kRegSz};
 
 // Mostly the registry's own types, now and then any tag at all.
-TRegValueType DecodeType(TFuzzInput& in) {
-  const std::uint8_t pick = in.Byte();
+TRegValueType DecodeType(FuzzedDataProvider& in) {
+  const std::uint8_t pick = in.ConsumeIntegral<std::uint8_t>();
   if (pick < 0xF0) return kKnownTypes[pick % kKnownTypes.size()];
-  return in.Uint32();
+  return in.ConsumeIntegral<std::uint32_t>();
 }
 
 // Mostly "Value"; otherwise up to seven UTF-16 units of any kind, lone surrogates included, but
 // no zero unit: the registry's value names are zero-terminated.
-std::u16string DecodeName(TFuzzInput& in) {
-  const std::size_t units = in.Byte() % 8;
+std::u16string DecodeName(FuzzedDataProvider& in) {
+  const std::size_t units = in.ConsumeIntegral<std::uint8_t>() % 8;
   if (units == 0) return u"Value";
   std::u16string name;
   while (name.size() < units) {
-    const auto unit = static_cast<char16_t>(in.Byte() | in.Byte() << 8);
+    const auto unit = static_cast<char16_t>(in.ConsumeIntegral<std::uint16_t>());
     name.push_back(unit == 0 ? u'?' : unit);
   }
   return name;
@@ -123,12 +124,12 @@ TRead Read(F read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace coil;
-  TFuzzInput in(data, size);
+  FuzzedDataProvider in(data, size);
   const TRegValueType type = DecodeType(in);
-  const std::int32_t defaultValue = in.Int32();
-  const bool defaultBool = in.Bool();
+  const std::int32_t defaultValue = in.ConsumeIntegral<std::int32_t>();
+  const bool defaultBool = in.ConsumeBool();
   const std::u16string name = DecodeName(in);
-  const std::vector<std::uint8_t> bytes = in.Rest();
+  const std::vector<std::uint8_t> bytes = in.ConsumeRemainingBytes<std::uint8_t>();
 
   TMemoryRegistryStore store;
   store.PutValue(u"Key\\Section", name, type, bytes);
