@@ -105,6 +105,8 @@ TEST_P(CommandLine, EndsWithItsStatusMessageAndFiles) {
 
 const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
 const std::string kUsage = " (see coilgen --help)\n";
+// A file size limit that the default coil's map (4 kB) fits and its OBJ (90 kB) does not.
+constexpr long kSizeLimit = 16000;
 const Entries kLinkToAFile{"link -> sub/real", "sub/", "sub/real"};
 const std::string kOverlap =
     "coilgen: warning: neighbouring turns overlap from 0.00 to 8.00 turns along the coil: at "
@@ -182,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
              .args = {"--png", "a.png", "--obj", "c.obj"},
              .status = 1,
              .err = "coilgen: cannot write 'c.obj': File too large\n",
-             .fileSizeLimit = 4000},
+             .fileSizeLimit = kSizeLimit},
         TRun{.name = "ALinkWhoseTargetCannotGrowIsNamedAsGiven",
              .args = {"--png", "a.png", "--obj", "link"},
              .status = 1,
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
              .tree = kLinkToAFile,
              .setup = LinkToAFile,
              .check = RealIsUntouched,
-             .fileSizeLimit = 4000},
+             .fileSizeLimit = kSizeLimit},
         TRun{.name = "HelpToAFullDevice",
              .args = {"--help"},
              .status = 1,
