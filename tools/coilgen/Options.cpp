@@ -325,7 +325,7 @@ class TCommandLine {
     const std::string text = HelpParagraph(help, std::string(defaults));
     CLI::Option* option = app_.add_flag(std::string(name), value, text);
     // A flag takes no value: CLI11 would read --rotated=no as off.
-    option->check([name](const std::string& given) {
+    option->check([](const std::string& given) {
       return given == "true" ? "" : "takes no value (" + Quoted(given) + " given)";
     });
     names_.emplace_back(option, name);
