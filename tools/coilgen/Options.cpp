@@ -49,7 +49,8 @@ constexpr TFlagOption kShapeFlags[] = {
      "facet the polygon: its side points gather on the corners (no effect on a circle)"},
 };
 
-// The outputs, each named by its FILE; a new output is one more line.
+// The outputs, each named by its FILE; a new output is one more line here (and its encoder one
+// in Coilgen.cpp). An option of another kind is one AddValue or AddFlag call below.
 struct TOutputOption {
   std::string_view name;
   std::string TCoilgenOptions::*path;
@@ -276,7 +277,7 @@ class TCommandLine {
             "the tube reaches across the coil's axis; if it finds any, the exit status is 3 and "
             "the outputs are written all the same",
             "default off");
-    // Help and version win over every other argument, and the line is not read further.
+    // Help and version are answered as soon as they are read; the rest of the line is not.
     app_.add_flag_callback(
             "-h,--help", [] { throw CLI::CallForHelp(); }, "show this text")
         ->trigger_on_parse();
