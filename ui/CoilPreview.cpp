@@ -8,6 +8,7 @@
 #include "coil/OverlapCheck.h"
 #include "render/SculptMap.h"
 #include "text/DecimalText.h"
+#include "text/Widened.h"
 #include "toolkit/Locale.h"
 
 namespace coil {
@@ -17,10 +18,6 @@ namespace {
 // by about 150 degrees.
 constexpr double kDegreesPerPixel = 0.5;
 constexpr double kZoomPerNotch = 1.1;
-
-std::u16string Widened(std::string_view ascii) {
-  return {ascii.begin(), ascii.end()};
-}
 
 // A number with `decimals` decimals and the locale's decimal separator.
 std::u16string Fixed(double value, int decimals) {

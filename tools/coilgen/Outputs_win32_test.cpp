@@ -9,7 +9,7 @@
 #include "testing/coilgen/OutputsTesting.h"
 #include "testing/coilgen/TestFiles.h"
 #include "tools/coilgen/Outputs.h"
-#include "tools/coilgen/WideText_win32.h"
+#include "tools/coilgen/Utf8Text_win32.h"
 
 namespace coil {
 namespace {
