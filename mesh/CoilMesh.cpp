@@ -229,10 +229,10 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
       // Where the smooth normal turns away from this triangle (at the tip of a tube that
       // narrows to nothing, the triangles around the point face every way), the corner takes
       // the triangle's own.
-      const TVec& sum = t.part == TPart::Side ? sideSum[t.point[k]]
-                                              : capSum[t.part == TPart::TopCap ? 0 : 1];
+      const TVec& sum =
+          t.part == TPart::Side ? sideSum[t.point[k]] : capSum[t.part == TPart::TopCap ? 0 : 1];
       const bool own = Dot(sum, area[i]) <= 0.0;
-      const std::int64_t normalKey = own                        ? -3 - std::int64_t(i)
+      const std::int64_t normalKey = own                       ? -3 - std::int64_t(i)
                                      : t.part == TPart::Side   ? std::int64_t{t.point[k]}
                                      : t.part == TPart::TopCap ? -1
                                                                : -2;

@@ -43,9 +43,10 @@ struct TCoilMesh {
 TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid);
 
 /// The mesh of the used block of CP. Each cell is cut along a diagonal, from (u, v) to
-/// (u + 1, v + 1) where u + v is even and across the other way where it is odd; triangles with two corners at one position are dropped, and so are pairs of
-/// triangles that cover each other face to face (as where a coil folds flat onto itself), so
-/// that a coil that encloses nothing gives a mesh with no triangles or a flat one.
+/// (u + 1, v + 1) where u + v is even and across the other way where it is odd; triangles with two
+/// corners at one position are dropped, and so are pairs of triangles that cover each other face to
+/// face (as where a coil folds flat onto itself), so that a coil that encloses nothing gives a mesh
+/// with no triangles or a flat one.
 TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid);
 
 /// The volume the triangles enclose, positive when they are wound outwards; in double precision.

@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TCase{0}, TCase{1, 1}, TCase{2, 2, -1, true}, TCase{4, 3, 1, false, true, 12},
                     TCase{5, 4, -1, true, true, 40}, TCase{6, 6, 1, false, true, 80},
                     TCase{6, 6, -1, true, false, 3}, TCase{0, 2, 1, false, true, 4, 60, 10},
-                    TCase{0, 5, -1, false, false, 4, 0, 30}, TCase{4, 0, 1, false, false, 6, 90, 0}));
+                    TCase{0, 5, -1, false, false, 4, 0, 30},
+                    TCase{4, 0, 1, false, false, 6, 90, 0}));
 
 TEST(CoilMesh, KeepsApartTheTurnsThatMeetAtAPoint) {
   // These turns run into each other, and three points of one turn are bit for bit points of

@@ -8,8 +8,8 @@ namespace coil {
 namespace {
 
 template <std::size_t N>
-void AppendSource(std::string& out, std::string_view id, const std::vector<std::array<float, N>>& items,
-                  std::string_view params) {
+void AppendSource(std::string& out, std::string_view id,
+                  const std::vector<std::array<float, N>>& items, std::string_view params) {
   const auto count = static_cast<std::uint64_t>(items.size());
   out += "        <source id=\"";
   out += id;

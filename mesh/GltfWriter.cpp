@@ -133,11 +133,11 @@ std::string FormatGlb(const TCoilMesh& mesh, double scale, std::string_view gene
       json += '}';
     }
     json += R"(],"accessors":[)";
-    const TAccessor accessors[] = {{0, kFloat, count, "VEC3"},
-                                   {1, kFloat, count, "VEC3"},
-                                   {2, kFloat, count, "VEC2"},
-                                   {3, kUnsignedInt,
-                                    static_cast<std::uint32_t>(vertices.indices.size()), "SCALAR"}};
+    const TAccessor accessors[] = {
+        {0, kFloat, count, "VEC3"},
+        {1, kFloat, count, "VEC3"},
+        {2, kFloat, count, "VEC2"},
+        {3, kUnsignedInt, static_cast<std::uint32_t>(vertices.indices.size()), "SCALAR"}};
     for (std::size_t i = 0; i < std::size(accessors); ++i) {
       const TAccessor& a = accessors[i];
       json += i ? "," : "";

@@ -27,6 +27,7 @@ enum class TKind {
   Flag,
   Path,
   PreviewSize,
+  Scale,
   Check,
   Help,
   Version
@@ -67,6 +68,20 @@ constexpr TOption kOptions[] = {
     {"--obj", TKind::Path, "", "FILE",
      "write the surface as a Wavefront OBJ of quads, wound outwards", nullptr, nullptr,
      &TCoilgenOptions::objPath},
+    {"--stl", TKind::Path, "", "FILE",
+     "write the coil as a closed mesh in binary STL, for slicers and 3D printing", nullptr,
+     nullptr, &TCoilgenOptions::stlPath},
+    {"--gltf", TKind::Path, "", "FILE",
+     "write the closed mesh as binary glTF 2.0 (.glb), with normals and the sculpt map's texture "
+     "coordinates, for 3D tools",
+     nullptr, nullptr, &TCoilgenOptions::gltfPath},
+    {"--dae", TKind::Path, "", "FILE",
+     "write the closed mesh as COLLADA 1.4.1 (.dae), Z up, with normals and texture coordinates, "
+     "for mesh uploads",
+     nullptr, nullptr, &TCoilgenOptions::daePath},
+    {"--scale", TKind::Scale, "", "FACTOR",
+     "multiply every coordinate of the --stl, --gltf and --dae meshes by FACTOR, e.g. to give a "
+     "printer millimetres"},
     {"--grid", TKind::Path, "", "FILE",
      "write the control points as little-endian float32 x, y, z; u outer, v inner", nullptr,
      nullptr, &TCoilgenOptions::gridPath},
@@ -185,6 +200,19 @@ std::optional<TUsageError> ReadPreviewSize(std::string_view text, TCoilgenOption
   return std::nullopt;
 }
 
+std::optional<TUsageError> ReadScale(std::string_view text, TCoilgenOptions& options) {
+  double scale = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size()) {
+    return TUsageError{"--scale: " + Quoted(text) + " is not a number"};
+  }
+  if (error != std::errc() || !(scale >= kMinScale && scale <= kMaxScale)) {
+    return TUsageError{"--scale " + std::string(text) + " is outside 0.001..1000000"};
+  }
+  options.scale = scale;
+  return std::nullopt;
+}
+
 // The values of the options read so far that can only be checked once the whole line is read.
 struct TPending {
   std::optional<std::string> halfTurns;
@@ -224,6 +252,7 @@ std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
       options.*option.path = std::string(value);
       return std::nullopt;
     case TKind::PreviewSize: return ReadPreviewSize(value, options);
+    case TKind::Scale: return ReadScale(value, options);
     case TKind::Check: options.check = true; return std::nullopt;
     case TKind::Help:
     case TKind::Version: break;
@@ -246,9 +275,12 @@ std::optional<TUsageError> Finish(TCoilgenOptions& options, const TPending& pend
   }
 
   const bool anyOutput = !options.pngPath.empty() || !options.objPath.empty() ||
-                         !options.gridPath.empty() || !options.previewPath.empty();
+                         !options.stlPath.empty() || !options.gltfPath.empty() ||
+                         !options.daePath.empty() || !options.gridPath.empty() ||
+                         !options.previewPath.empty();
   if (!anyOutput && !options.check) {
-    return TUsageError{"nothing to do: give --png, --obj, --grid, --preview or --check"};
+    return TUsageError{
+        "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or --check"};
   }
   return std::nullopt;
 }
@@ -285,6 +317,7 @@ std::string DefaultAndRange(const TOption& option) {
              std::to_string(kMaxPreviewSide) + ", default " +
              std::to_string(defaultOptions.previewWidth) + "x" +
              std::to_string(defaultOptions.previewHeight);
+    case TKind::Scale: return "0.001..1000000, default 1 (the grid's units)";
     case TKind::Path: return "default none";
     case TKind::Check: return "default off";
     case TKind::Help:
