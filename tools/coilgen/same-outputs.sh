@@ -4,7 +4,7 @@
 # encode the same pixels differently, which their own tests check.
 # Usage: same-outputs.sh WINE-RUN COILGEN.EXE NATIVE-COILGEN
 set -euo pipefail
-wine_run=$1 exe=$2 native=$3
+wine_run=$(realpath "$1") exe=$(realpath "$2") native=$(realpath -m "$3")
 if [ ! -x "$native" ]; then
   echo "same-outputs: no native coilgen at $native: build build/native first (scripts/build.sh)" >&2
   exit 1
