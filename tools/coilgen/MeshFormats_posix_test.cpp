@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <memory>
-#include <regex>
+#include <sstream>
 
 #include "coil/CoilGenerator.h"
 #include "mesh/CoilMesh.h"
@@ -109,11 +109,22 @@ class MeshFormats : public testing::Test {
   TScratchDir dir_;
 };
 
-// admesh's figure after `label`, e.g. "Edges fixed" -> "0"; the first of two columns.
-std::string AdmeshFigure(const std::string& report, const std::string& label) {
-  std::smatch match;
-  if (!std::regex_search(report, match, std::regex(label + R"( *: *(-?[0-9.]+))"))) return "?";
-  return match[1];
+// The words after "label :" up to the end of its line, where the report first says `label`: for
+// admesh's "Number of facets     :  1984   1984", {"1984", "1984"}.
+std::vector<std::string> WordsAfter(const std::string& report, const std::string& label) {
+  std::size_t at = report.find(label);
+  if (at == std::string::npos) return {};
+  at = report.find_first_not_of(' ', at + label.size());
+  if (at == std::string::npos || report[at] != ':') return {};
+  std::istringstream line(report.substr(at + 1, report.find('\n', at) - at - 1));
+  std::vector<std::string> words;
+  for (std::string word; line >> word;) words.push_back(word);
+  return words;
+}
+
+std::string FirstWordAfter(const std::string& report, const std::string& label) {
+  const std::vector<std::string> words = WordsAfter(report, label);
+  return words.empty() ? "?" : words[0];
 }
 
 TEST_F(MeshFormats, StlIsASolidToAdmeshThatEnclosesTheGridsVolume) {
@@ -129,17 +140,17 @@ TEST_F(MeshFormats, StlIsASolidToAdmeshThatEnclosesTheGridsVolume) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string& report = run.out;
     const std::string count = std::to_string(expected.triangles);
-    EXPECT_TRUE(std::regex_search(
-        report, std::regex("Number of facets *: *" + count + " +" + count + "\n")))
-        << report;
-    EXPECT_TRUE(std::regex_search(report, std::regex("Total disconnected facets *: *0 +0\n")))
+    EXPECT_EQ(WordsAfter(report, "Number of facets"), (std::vector{count, count})) << report;
+    EXPECT_EQ(WordsAfter(report, "Total disconnected facets"), (std::vector<std::string>{"0", "0"}))
         << report;
     for (const char* label : {"Degenerate facets", "Edges fixed", "Facets removed", "Facets added",
                               "Facets reversed", "Backwards edges", "Normals fixed"}) {
-      EXPECT_EQ(AdmeshFigure(report, label), "0") << label;
+      EXPECT_EQ(FirstWordAfter(report, label), "0") << label;
     }
-    EXPECT_EQ(AdmeshFigure(report, "Number of parts"), "1");
-    const double volume = std::stod(AdmeshFigure(report, "Volume"));
+    EXPECT_EQ(FirstWordAfter(report, "Number of parts"), "1");
+    const std::string volumeText = FirstWordAfter(report, "Volume");
+    ASSERT_NE(volumeText, "?") << report;
+    const double volume = std::strtod(volumeText.c_str(), nullptr);
     if (std::abs(expected.volume) < 1e-9) {
       EXPECT_EQ(volume, 0.0);  // a flat coil
     } else {
@@ -194,10 +205,8 @@ TEST_F(MeshFormats, DaeLoadsInAssimpWithItsTriangles) {
       continue;
     }
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex("\nMeshes: +1\n"))) << run.out;
-    EXPECT_TRUE(
-        std::regex_search(run.out, std::regex("\nFaces: +" + std::to_string(triangles) + "\n")))
-        << run.out;
+    EXPECT_EQ(FirstWordAfter(run.out, "Meshes"), "1") << run.out;
+    EXPECT_EQ(FirstWordAfter(run.out, "Faces"), std::to_string(triangles)) << run.out;
   }
 }
 
