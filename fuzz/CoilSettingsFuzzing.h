@@ -2,12 +2,13 @@
 // every field, to show that a load replaced each one.
 #pragma once
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdint>
 #include <type_traits>
 #include <variant>
 
 #include "coil/CoilSettings.h"
-#include "fuzz/FuzzInput.h"
 #include "ui/SettingsPersistence.h"
 
 namespace coil {
@@ -22,13 +23,13 @@ template <class Member>
 inline constexpr bool kIsBoolMember = std::is_same_v<Member, bool TCoilSettings::*>;
 
 /// Parameters of any value, as a load from the store can leave them.
-inline TCoilSettings DecodeAnyCoilSettings(TFuzzInput& in) {
+inline TCoilSettings DecodeAnyCoilSettings(FuzzedDataProvider& in) {
   TCoilSettings settings;
   ForEachStoredMember([&](auto member) {
     if constexpr (kIsBoolMember<decltype(member)>) {
-      settings.*member = in.Bool();
+      settings.*member = in.ConsumeBool();
     } else {
-      settings.*member = in.Int32();
+      settings.*member = in.ConsumeIntegral<std::int32_t>();
     }
   });
   return settings;

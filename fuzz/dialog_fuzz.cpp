@@ -4,6 +4,8 @@
 // the track bars lie within their ranges and the labels show their positions; closed without OK
 // the record and the stored values are as they were; after OK the parameters, the record and the
 // store hold what the controls showed.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -15,7 +17,6 @@
 #include "coil/CoilSettings.h"
 #include "fuzz/CoilSettingsFuzzing.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryTesting.h"
@@ -85,20 +86,21 @@ TShown Shown(const TCoilDlg& dlg) {
   return shown;
 }
 
-std::int32_t SmallOrAny(TFuzzInput& in, std::int32_t lo, std::int32_t hi) {
-  return in.Byte() < 0xF0 ? in.InRange(lo, hi) : in.Int32();
+std::int32_t SmallOrAny(FuzzedDataProvider& in, std::int32_t lo, std::int32_t hi) {
+  return in.ConsumeIntegral<std::uint8_t>() < 0xF0 ? in.ConsumeIntegralInRange<std::int32_t>(lo, hi)
+                                                   : in.ConsumeIntegral<std::int32_t>();
 }
 
 // A user who performs the actions that the input spells, one byte each with its argument, until
 // the dialog closes; when the input ends first, the user closes the window.
 class TFuzzUser final : public TModalDriver {
  public:
-  explicit TFuzzUser(TFuzzInput& in) : in_(in) {}
+  explicit TFuzzUser(FuzzedDataProvider& in) : in_(in) {}
 
   void Run(TForm& form) override {
     auto& dlg = static_cast<TCoilDlg&>(form);
     CheckShown(dlg);
-    while (dlg.ModalResult() == mrNone && !in_.Empty()) {
+    while (dlg.ModalResult() == mrNone && in_.remaining_bytes() != 0) {
       Act(dlg);
       CheckShown(dlg);
     }
@@ -110,7 +112,7 @@ class TFuzzUser final : public TModalDriver {
 
  private:
   void Act(TCoilDlg& dlg) {
-    const std::uint8_t action = in_.Byte() % 17;
+    const std::uint8_t action = in_.ConsumeIntegral<std::uint8_t>() % 17;
     if (action < 7) {
       (dlg.*kTrackBars[action].trackBar)->UserMoveTo(SmallOrAny(in_, -10, 300));
       return;
@@ -129,7 +131,7 @@ class TFuzzUser final : public TModalDriver {
     }
   }
 
-  TFuzzInput& in_;
+  FuzzedDataProvider& in_;
   std::optional<TShown> atClose_;
 };
 
@@ -153,18 +155,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const auto records = std::make_unique<TRecords>();
   const TCoilSettings savedSettings = CoilSettings;
   const std::int32_t savedSizeCode = SizeCode;
-  TFuzzInput in(data, size);
+  FuzzedDataProvider in(data, size);
 
   // The parameters that an earlier run left in memory, the stored ones, and the record.
   CoilSettings = DecodeAnyCoilSettings(in);
   TMemoryRegistryStore store;
   for (const TStoredSetting& stored : kStoredSettings) {
-    if (in.Bool()) {
+    if (in.ConsumeBool()) {
       store.PutValue(kSectionPath, stored.name, kRegDword,
                      testing_registry::Dword(static_cast<std::uint32_t>(SmallOrAny(in, -2, 300))));
     }
   }
-  std::memset(&records->given, in.Byte(), sizeof(TSPCtrlState));
+  std::memset(&records->given, in.ConsumeIntegral<std::uint8_t>(), sizeof(TSPCtrlState));
   records->given.AR = SmallOrAny(in, -2, 8);
   records->record = records->given;
   const auto storedBefore = StoredValues(store);

@@ -3,6 +3,8 @@
 // record's AR and the used block of CP and nothing else, not a byte beside the record either;
 // every coordinate it writes is finite; of the parameters it moves only the two heights, into the
 // band that the tube's width leaves.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +15,6 @@
 #include "coil/CoilGenerator.h"
 #include "coil/CoilParameters.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace coil {
@@ -39,15 +40,16 @@ struct TGuardedRecord {
   }
 };
 
-TCoilSettings DecodeSettings(TFuzzInput& in, std::int32_t sizeCode) {
+TCoilSettings DecodeSettings(FuzzedDataProvider& in, std::int32_t sizeCode) {
   TCoilSettings settings;
   for (const TCoilParameter& parameter : kCoilParameters) {
-    settings.*parameter.member = in.InRange(parameter.min, parameter.Max(sizeCode));
+    settings.*parameter.member =
+        in.ConsumeIntegralInRange<std::int32_t>(parameter.min, parameter.Max(sizeCode));
   }
-  settings.Clockwize = in.Bool() ? 1 : -1;
-  settings.Shape = in.Int32();
-  settings.ShapeRotated = in.Bool();
-  settings.ShapeCrystallized = in.Bool();
+  settings.Clockwize = in.ConsumeBool() ? 1 : -1;
+  settings.Shape = in.ConsumeIntegral<std::int32_t>();
+  settings.ShapeRotated = in.ConsumeBool();
+  settings.ShapeCrystallized = in.ConsumeBool();
   return settings;
 }
 
@@ -57,10 +59,12 @@ TCoilSettings DecodeSettings(TFuzzInput& in, std::int32_t sizeCode) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace coil;
   static const auto guarded = std::make_unique<TGuardedRecord>();
-  TFuzzInput in(data, size);
-  const std::int32_t sizeCode = in.Byte() < 0xE0 ? in.InRange(-1, kSizeCodeCount) : in.Int32();
+  FuzzedDataProvider in(data, size);
+  const std::int32_t sizeCode = in.ConsumeIntegral<std::uint8_t>() < 0xE0
+                                    ? in.ConsumeIntegralInRange<std::int32_t>(-1, kSizeCodeCount)
+                                    : in.ConsumeIntegral<std::int32_t>();
   const TCoilSettings given = DecodeSettings(in, sizeCode);
-  std::memset(guarded->before.data(), in.Byte(), guarded->before.size());
+  std::memset(guarded->before.data(), in.ConsumeIntegral<std::uint8_t>(), guarded->before.size());
   guarded->after = guarded->before;
 
   TCoilSettings settings = given;

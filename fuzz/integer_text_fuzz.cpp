@@ -1,6 +1,8 @@
 // Fuzz target: the registry's integer text rule on any text. Besides never failing, it must agree
 // with the C library's conversion of the same digits, ignore leading blanks, refuse anything after
 // the digits, and read back what DecimalText writes.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "registry/IntegerText.h"
 #include "text/DecimalText.h"
@@ -18,11 +19,12 @@ namespace {
 
 // The bytes as text: one unit per byte, which keeps ASCII easy to reach, or pairs of bytes as
 // UTF-16 units.
-std::u16string DecodeText(TFuzzInput& in) {
-  const bool wide = in.Bool();
+std::u16string DecodeText(FuzzedDataProvider& in) {
+  const bool wide = in.ConsumeBool();
   std::u16string text;
-  while (!in.Empty()) {
-    text.push_back(wide ? static_cast<char16_t>(in.Byte() | in.Byte() << 8) : in.Byte());
+  while (in.remaining_bytes() != 0) {
+    text.push_back(wide ? static_cast<char16_t>(in.ConsumeIntegral<std::uint16_t>())
+                        : in.ConsumeIntegral<std::uint8_t>());
   }
   return text;
 }
@@ -67,8 +69,8 @@ std::optional<std::int32_t> Reference(const std::u16string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace coil;
-  TFuzzInput in(data, size);
-  const std::int32_t number = in.Int32();
+  FuzzedDataProvider in(data, size);
+  const std::int32_t number = in.ConsumeIntegral<std::int32_t>();
   const std::u16string text = DecodeText(in);
 
   const std::optional<std::int32_t> parsed = ParseIntegerText(text);

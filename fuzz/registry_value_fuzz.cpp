@@ -1,7 +1,9 @@
 // Fuzz target: a value of any name, any type and any bytes, read through TRegistryIniFile's
 // ReadInteger and ReadBool from the memory store. Each read gives the value that the bytes hold (or
 // the default), or fails with one of the two errors that a value of the wrong type or size gives,
-// naming the value in UTF-8; never anything else, and never a read outside the value's bytes.
+// naming the value unit for unit; never anything else, and never a read outside the value's bytes.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "registry/IntegerText.h"
 #include "registry/MemoryRegistryStore.h"
@@ -24,87 +25,34 @@ constexpr std::array kKnownTypes = {kRegNone,  kRegSz,    kRegExpandSz,       kR
                                     kRegQword, kRegSz};
 
 // Mostly the registry's own types, now and then any tag at all.
-TRegValueType DecodeType(TFuzzInput& in) {
-  const std::uint8_t pick = in.Byte();
+TRegValueType DecodeType(FuzzedDataProvider& in) {
+  const std::uint8_t pick = in.ConsumeIntegral<std::uint8_t>();
   if (pick < 0xF0) return kKnownTypes[pick % kKnownTypes.size()];
-  return in.Uint32();
+  return in.ConsumeIntegral<std::uint32_t>();
 }
 
 // Mostly "Value"; otherwise up to seven UTF-16 units of any kind, lone surrogates included, but
 // no zero unit: the registry's value names are zero-terminated.
-std::u16string DecodeName(TFuzzInput& in) {
-  const std::size_t units = in.Byte() % 8;
+std::u16string DecodeName(FuzzedDataProvider& in) {
+  const std::size_t units = in.ConsumeIntegral<std::uint8_t>() % 8;
   if (units == 0) return u"Value";
   std::u16string name;
   while (name.size() < units) {
-    const auto unit = static_cast<char16_t>(in.Byte() | in.Byte() << 8);
+    const auto unit = static_cast<char16_t>(in.ConsumeIntegral<std::uint16_t>());
     name.push_back(unit == 0 ? u'?' : unit);
   }
   return name;
 }
 
-// The name as an error text should hold it: a lone surrogate stands as U+FFFD.
-std::u16string Displayed(std::u16string_view name) {
-  std::u16string shown;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char16_t c = name[i];
-    const bool high = c >= 0xD800 && c < 0xDC00;
-    if (high && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] < 0xE000) {
-      shown += name.substr(i++, 2);
-    } else {
-      shown.push_back(c >= 0xD800 && c < 0xE000 ? u'\uFFFD' : c);
-    }
-  }
-  return shown;
-}
-
-// Strict UTF-8 to UTF-16: nothing if `text` is not well-formed (overlong forms, surrogates and
-// code points above U+10FFFF included).
-std::optional<std::u16string> FromUtf8(std::string_view text) {
-  std::u16string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80    ? 1
-                       : lead >= 0xF8 ? 0
-                       : lead >= 0xF0 ? 4
-                       : lead >= 0xE0 ? 3
-                       : lead >= 0xC0 ? 2
-                                      : 0;
-    if (length == 0 || i + length > text.size()) return std::nullopt;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = c << 6 | (next & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return std::nullopt;
-    if (c < 0x10000) {
-      out.push_back(static_cast<char16_t>(c));
-    } else {
-      out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    }
-    i += length;
-  }
-  return out;
-}
-
 // Whether `error` is the error `kind` ("Failed to get data for", "Invalid data type for") that
-// names `name`.
-bool IsErrorFor(const std::string& error, std::string_view kind, std::u16string_view name) {
-  const std::string prefix = std::string(kind) + " '";
-  if (!error.starts_with(prefix) || !error.ends_with("'") || error.size() < prefix.size() + 1) {
-    return false;
-  }
-  const auto shown =
-      FromUtf8(std::string_view(error).substr(prefix.size(), error.size() - prefix.size() - 1));
-  return shown == Displayed(name);
+// names `name`, unit for unit.
+bool IsErrorFor(const std::u16string& error, std::u16string_view kind, std::u16string_view name) {
+  return error == std::u16string(kind) + u" '" + std::u16string(name) + u"'";
 }
 
 struct TRead {
   std::optional<std::int32_t> value;
-  std::string error;
+  std::u16string error;
 };
 
 template <class F>
@@ -113,7 +61,7 @@ TRead Read(F read) {
   try {
     result.value = read();
   } catch (const ERegistryError& e) {
-    result.error = e.what();
+    result.error = e.Text();
   }
   return result;
 }
@@ -123,12 +71,12 @@ TRead Read(F read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace coil;
-  TFuzzInput in(data, size);
+  FuzzedDataProvider in(data, size);
   const TRegValueType type = DecodeType(in);
-  const std::int32_t defaultValue = in.Int32();
-  const bool defaultBool = in.Bool();
+  const std::int32_t defaultValue = in.ConsumeIntegral<std::int32_t>();
+  const bool defaultBool = in.ConsumeBool();
   const std::u16string name = DecodeName(in);
-  const std::vector<std::uint8_t> bytes = in.Rest();
+  const std::vector<std::uint8_t> bytes = in.ConsumeRemainingBytes<std::uint8_t>();
 
   TMemoryRegistryStore store;
   store.PutValue(u"Key\\Section", name, type, bytes);
@@ -143,12 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
       FUZZ_CHECK(integer.value == static_cast<std::int32_t>(pattern));
     } else if (bytes.size() > 4) {
-      FUZZ_CHECK(IsErrorFor(integer.error, "Failed to get data for", name));
+      FUZZ_CHECK(IsErrorFor(integer.error, u"Failed to get data for", name));
     } else if (type != kRegDword) {
-      FUZZ_CHECK(IsErrorFor(integer.error, "Invalid data type for", name));
+      FUZZ_CHECK(IsErrorFor(integer.error, u"Invalid data type for", name));
     } else {
       // A REG_DWORD too short for 32 bits holds no integer.
-      FUZZ_CHECK(IsErrorFor(integer.error, "Failed to get data for", name));
+      FUZZ_CHECK(IsErrorFor(integer.error, u"Failed to get data for", name));
     }
 
     // ReadBool is ReadInteger with the default as 0 or 1.

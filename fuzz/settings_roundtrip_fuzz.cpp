@@ -2,6 +2,8 @@
 // values, nothing, an integer, text, or data of any type; the parameters in memory start anywhere.
 // Whatever RegLoad accepts, RegSave writes back so that the next RegLoad reads the same parameters,
 // whatever they were in memory before it.
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -10,7 +12,6 @@
 #include "coil/CoilSettings.h"
 #include "fuzz/CoilSettingsFuzzing.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
@@ -26,27 +27,31 @@ const std::u16string kSectionPath =
     std::u16string(kKeyPath) + u"\\" + std::u16string(kSettingsSection);
 
 // One stored value, or none.
-void PutStoredValue(TFuzzInput& in, TMemoryRegistryStore& store, std::u16string_view name) {
-  switch (in.Byte() % 6) {
+void PutStoredValue(FuzzedDataProvider& in, TMemoryRegistryStore& store, std::u16string_view name) {
+  switch (in.ConsumeIntegral<std::uint8_t>() % 6) {
     case 0:  // missing
       return;
     case 1:  // an integer
-      store.PutValue(kSectionPath, name, kRegDword, testing_registry::Dword(in.Uint32()));
+      store.PutValue(kSectionPath, name, kRegDword,
+                     testing_registry::Dword(in.ConsumeIntegral<std::uint32_t>()));
       return;
     case 2:  // an integer as text
-      store.PutValue(kSectionPath, name, kRegSz, testing_registry::Sz(DecimalText(in.Int32())));
+      store.PutValue(kSectionPath, name, kRegSz,
+                     testing_registry::Sz(DecimalText(in.ConsumeIntegral<std::int32_t>())));
       return;
     case 3:  // any text, of any length, terminated or not
     case 4: {
-      const bool terminated = in.Bool();
-      std::vector<std::uint8_t> bytes = in.Bytes(in.Byte() % 24);
+      const bool terminated = in.ConsumeBool();
+      std::vector<std::uint8_t> bytes =
+          in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegral<std::uint8_t>() % 24);
       if (terminated) bytes.insert(bytes.end(), {0, 0});
       store.PutValue(kSectionPath, name, kRegSz, std::move(bytes));
       return;
     }
     default: {  // any type, any bytes
-      const TRegValueType type = in.Byte() % 12;
-      store.PutValue(kSectionPath, name, type, in.Bytes(in.Byte() % 8));
+      const TRegValueType type = in.ConsumeIntegral<std::uint8_t>() % 12;
+      store.PutValue(kSectionPath, name, type,
+                     in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegral<std::uint8_t>() % 8));
       return;
     }
   }
@@ -57,7 +62,7 @@ void PutStoredValue(TFuzzInput& in, TMemoryRegistryStore& store, std::u16string_
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace coil;
-  TFuzzInput in(data, size);
+  FuzzedDataProvider in(data, size);
   TMemoryRegistryStore store;
   for (const TStoredSetting& stored : kStoredSettings) PutStoredValue(in, store, stored.name);
   const TCoilSettings saved = CoilSettings;

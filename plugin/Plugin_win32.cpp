@@ -5,11 +5,9 @@
 #include <windows.h>
 
 #include <atomic>
-#include <cstring>
-#include <cwchar>
-#include <exception>
 
 #include "plugin/CoilError.h"
+#include "plugin/ErrorText_win32.h"
 #include "plugin/FloatingPointGuard.h"
 #include "registry/RegistryStore_win32.h"
 #include "sculpt/uSculptedPrim.h"
@@ -20,18 +18,8 @@ namespace {
 
 constexpr wchar_t kPluginName[] = L"Coil";
 
-// The text of the last error, for the host to read after the structured exception. A fixed
-// buffer: reporting an error must not need memory that may have run out.
-wchar_t errorText[1024];
-
 // Whether a PluginExec is running.
 std::atomic<bool> running{false};
-
-void SetErrorText(const char* utf8) noexcept {
-  const int bytes = static_cast<int>(strnlen(utf8, 1000));  // at most 1000 UTF-16 units
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, bytes, errorText, 1023);
-  errorText[length] = L'\0';
-}
 
 // Runs one dialog on the record in the module's floating-point state. Returns whether the user
 // confirmed; on an error sets the error text and `failed`, with the dialog already gone.
@@ -42,10 +30,8 @@ bool RunDialog(coil::TSPCtrlState& record, bool& failed) noexcept {
     coil::TCoilDlg dialog(nullptr, coil::Win32RegistryStore());
     const coil::TCoilPreviewWindow preview(dialog);
     return dialog.Execute(record);
-  } catch (const std::exception& e) {
-    SetErrorText(e.what());
   } catch (...) {
-    SetErrorText("Coil: unknown error");
+    coil::SetErrorTextFromCurrentException();
   }
   failed = true;
   return false;
@@ -84,8 +70,9 @@ __stdcall bool PluginExec(void* /*owner: the host's component*/, coil::TSPCtrlSt
   if (!failed) return confirmed;
 
   // Raised only now that the dialog is gone and the host's floating-point state is back.
+  const std::wstring_view text = coil::ErrorText();
   const ULONG_PTR arguments[coil::kCoilErrorArgumentCount] = {
-      reinterpret_cast<ULONG_PTR>(errorText), wcslen(errorText)};
+      reinterpret_cast<ULONG_PTR>(text.data()), text.size()};
   RaiseException(coil::kCoilErrorException, EXCEPTION_NONCONTINUABLE, coil::kCoilErrorArgumentCount,
                  arguments);
   return false;  // not reached: the exception cannot be continued

@@ -11,48 +11,17 @@
 namespace coil {
 namespace {
 
-// Error texts carry a value or section name; what() wants bytes, so the name goes in as UTF-8,
-// with a lone surrogate as U+FFFD.
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    const bool high = c >= 0xD800 && c < 0xDC00;
-    if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | c >> 6));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | c >> 12));
-      out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | c >> 18));
-      out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
-  return out;
-}
-
 [[noreturn]] void FailGetData(std::u16string_view ident) {
-  throw ERegistryError("Failed to get data for '" + Utf8(ident) + "'");
+  throw ERegistryError(u"Failed to get data for '" + std::u16string(ident) + u"'");
 }
 [[noreturn]] void FailInvalidType(std::u16string_view ident) {
-  throw ERegistryError("Invalid data type for '" + Utf8(ident) + "'");
+  throw ERegistryError(u"Invalid data type for '" + std::u16string(ident) + u"'");
 }
 [[noreturn]] void FailCreateKey(std::u16string_view section) {
-  throw ERegistryError("Failed to create key " + Utf8(section));
+  throw ERegistryError(u"Failed to create key " + std::u16string(section));
 }
 [[noreturn]] void FailSetData(std::u16string_view ident) {
-  throw ERegistryError("Failed to set data for '" + Utf8(ident) + "'");
+  throw ERegistryError(u"Failed to set data for '" + std::u16string(ident) + u"'");
 }
 
 // A section key, closed when it goes out of scope, errors included.

@@ -4,18 +4,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "registry/RegistryStore.h"
 
 namespace coil {
 
-/// A read or write that the registry refused; what() is UTF-8.
+/// A read or write that the registry refused. Its text names the value or key in UTF-16 as the
+/// registry holds it, whatever units it has (lone surrogates included); what() says only that
+/// it is a registry error.
 class ERegistryError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ERegistryError(std::u16string text)
+      : std::runtime_error("registry error"),
+        text_(std::make_shared<const std::u16string>(std::move(text))) {}
+  const std::u16string& Text() const noexcept { return *text_; }
+
+ private:
+  std::shared_ptr<const std::u16string> text_;  // shared: copying an exception must not throw
 };
 
 class TRegistryIniFile {

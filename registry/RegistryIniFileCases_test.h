@@ -27,7 +27,7 @@ using testing_registry::Concat;
 using testing_registry::Dword;
 using testing_registry::Narrow;
 using testing_registry::Sz;
-using testing_registry::Utf16;
+using testing_registry::Utf16Bytes;
 
 inline constexpr std::u16string_view kSection = u"Section";
 
@@ -62,9 +62,9 @@ inline std::vector<TReadCase> ReadCases() {
       Case(u"sz hex", kRegSz, Sz(u"0x1F"), Value, 31),
       Case(u"sz dollar hex", kRegSz, Sz(u"-$FFFFFFFF"), Value, 1),
       Case(u"sz long", kRegSz, Sz(std::u16string(20000, u' ') + u"42"), Value, 42),
-      Case(u"sz unterminated", kRegSz, Utf16(u"12"), Value, 12),
+      Case(u"sz unterminated", kRegSz, Utf16Bytes(u"12"), Value, 12),
       Case(u"sz zero inside", kRegSz, Concat(Sz(u"12"), Sz(u"34")), Value, 12),
-      Case(u"sz odd byte count", kRegSz, Concat(Utf16(u"7"), {'3'}), Value, 7),
+      Case(u"sz odd byte count", kRegSz, Concat(Utf16Bytes(u"7"), {'3'}), Value, 7),
       Case(u"sz one digit in 4 bytes", kRegSz, Sz(u"1"), Value, 1),
       Case(u"sz empty", kRegSz, Sz(u""), Default),
       Case(u"sz of 0 bytes", kRegSz, {}, Default),
@@ -177,7 +177,7 @@ std::string Outcome(Read read) {
   try {
     return "value " + std::to_string(read());
   } catch (const ERegistryError& e) {
-    return e.what();
+    return Narrow(e.Text());
   }
 }
 

@@ -26,6 +26,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(MemoryStore, RegistryIniFileCases, MemoryStoreEnv
 namespace {
 
 using testing_registry::ErrorOf;
+using testing_registry::ErrorTextOf;
 
 constexpr std::u16string_view kPath = u"\\Software\\CoilTests";
 constexpr std::u16string_view kSectionPath = u"Software\\CoilTests\\Section";
@@ -100,13 +101,17 @@ TEST_F(RegistryIniFileFaults, KeyPathIsBelowTheHiveWithOrWithoutLeadingBackslash
   EXPECT_EQ(store_.OpenKeyCount(), 0u);
 }
 
-TEST_F(RegistryIniFileFaults, ErrorTextsCarryNamesAsUtf8) {
-  const std::u16string name = u"Gr\u00F6\u00DFe \u6570 \U0001F600 \xD800";
+// A name goes into the error text unit for unit, lone surrogates included: the text is UTF-16
+// from the registry to the host.
+TEST_F(RegistryIniFileFaults, ErrorTextsCarryNamesUnitForUnit) {
+  const std::u16string name = u"Gr\u00F6\u00DFe \u6570 \U0001F600 \xD800 \xDC00";
   store_.PutValue(kSectionPath, name, kRegBinary, {});
-  const TRegistryIniFile ini(store_, kPath);
-  EXPECT_EQ(ErrorOf([&] { ini.ReadInteger(u"Section", name, 0); }),
-            "Invalid data type for 'Gr\xC3\xB6\xC3\x9F"
-            "e \xE6\x95\xB0 \xF0\x9F\x98\x80 \xEF\xBF\xBD'");
+  TRegistryIniFile ini(store_, kPath);
+  EXPECT_EQ(ErrorTextOf([&] { ini.ReadInteger(u"Section", name, 0); }),
+            u"Invalid data type for '" + name + u"'");
+  store_.FailCalls(TRegOperation::SetValue, name);
+  EXPECT_EQ(ErrorTextOf([&] { ini.WriteInteger(u"Section", name, 1); }),
+            u"Failed to set data for '" + name + u"'");
 }
 
 }  // namespace

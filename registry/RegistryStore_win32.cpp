@@ -1,10 +1,12 @@
 // The advapi32 store: each operation is the registry call of the same name, with names copied to
-// wide strings and key handles passed through as they are.
+// zero-terminated wide strings and key handles passed through as they are.
 #include "registry/RegistryStore_win32.h"
 
 #include <windows.h>
 
 #include <string>
+
+#include "text/WideText_win32.h"
 
 namespace coil {
 namespace {
@@ -18,23 +20,20 @@ TRegKey FromHkey(HKEY key) {
   return static_cast<TRegKey>(reinterpret_cast<std::uintptr_t>(key));
 }
 
-std::wstring Wide(std::u16string_view text) {
-  return std::wstring(text.begin(), text.end());
-}
-
 class TWin32RegistryStore final : public TRegistryStore {
  public:
   TRegStatus CreateKey(TRegKey parent, std::u16string_view subKey, TRegKey& result) override {
     HKEY key = nullptr;
-    const LSTATUS status = RegCreateKeyExW(ToHkey(parent), Wide(subKey).c_str(), 0, nullptr, 0,
-                                           KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    const LSTATUS status = RegCreateKeyExW(ToHkey(parent), WideText(std::u16string(subKey)), 0,
+                                           nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
     if (status == ERROR_SUCCESS) result = FromHkey(key);
     return status;
   }
 
   TRegStatus OpenKey(TRegKey parent, std::u16string_view subKey, TRegKey& result) override {
     HKEY key = nullptr;
-    const LSTATUS status = RegOpenKeyExW(ToHkey(parent), Wide(subKey).c_str(), 0, KEY_READ, &key);
+    const LSTATUS status =
+        RegOpenKeyExW(ToHkey(parent), WideText(std::u16string(subKey)), 0, KEY_READ, &key);
     if (status == ERROR_SUCCESS) result = FromHkey(key);
     return status;
   }
@@ -43,8 +42,8 @@ class TWin32RegistryStore final : public TRegistryStore {
                         std::uint8_t* data, std::uint32_t& size) override {
     DWORD valueType = REG_NONE;
     DWORD byteCount = size;
-    const LSTATUS status =
-        RegQueryValueExW(ToHkey(key), Wide(name).c_str(), nullptr, &valueType, data, &byteCount);
+    const LSTATUS status = RegQueryValueExW(ToHkey(key), WideText(std::u16string(name)), nullptr,
+                                            &valueType, data, &byteCount);
     type = valueType;
     size = byteCount;
     return status;
@@ -52,7 +51,7 @@ class TWin32RegistryStore final : public TRegistryStore {
 
   TRegStatus SetValue(TRegKey key, std::u16string_view name, TRegValueType type,
                       const std::uint8_t* data, std::uint32_t size) override {
-    return RegSetValueExW(ToHkey(key), Wide(name).c_str(), 0, type, data, size);
+    return RegSetValueExW(ToHkey(key), WideText(std::u16string(name)), 0, type, data, size);
   }
 
   TRegStatus CloseKey(TRegKey key) override { return RegCloseKey(ToHkey(key)); }

@@ -18,7 +18,7 @@ inline std::vector<std::uint8_t> Dword(std::uint32_t value) {
 }
 
 /// UTF-16 little-endian bytes of `text`, without a terminator unless the text holds one.
-inline std::vector<std::uint8_t> Utf16(std::u16string_view text) {
+inline std::vector<std::uint8_t> Utf16Bytes(std::u16string_view text) {
   std::vector<std::uint8_t> bytes;
   for (char16_t unit : text) {
     bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
@@ -29,7 +29,7 @@ inline std::vector<std::uint8_t> Utf16(std::u16string_view text) {
 
 /// REG_SZ data as it is normally written: the text and its terminating zero.
 inline std::vector<std::uint8_t> Sz(std::u16string_view text) {
-  std::vector<std::uint8_t> bytes = Utf16(text);
+  std::vector<std::uint8_t> bytes = Utf16Bytes(text);
   bytes.insert(bytes.end(), {0, 0});
   return bytes;
 }
@@ -40,19 +40,26 @@ inline std::vector<std::uint8_t> Concat(std::vector<std::uint8_t> a,
   return a;
 }
 
-/// An ASCII name as a narrow string, for messages.
-inline std::string Narrow(std::u16string_view name) {
-  return std::string(name.begin(), name.end());
+/// An ASCII text as a narrow string, for messages; any other unit shows as '?'.
+inline std::string Narrow(std::u16string_view text) {
+  std::string narrow;
+  for (char16_t unit : text) narrow.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+  return narrow;
 }
 
 /// The text of the ERegistryError that `operation` throws, or "no error".
-inline std::string ErrorOf(const auto& operation) {
+inline std::u16string ErrorTextOf(const auto& operation) {
   try {
     operation();
   } catch (const ERegistryError& e) {
-    return e.what();
+    return e.Text();
   }
-  return "no error";
+  return u"no error";
+}
+
+/// ErrorTextOf as a narrow string, for the errors that name ASCII names.
+inline std::string ErrorOf(const auto& operation) {
+  return Narrow(ErrorTextOf(operation));
 }
 
 }  // namespace coil::testing_registry

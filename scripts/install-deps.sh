@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev libpng-dev  # native build
+  libcli11-dev libstb-dev                                                  # header-only, both targets
   g++-mingw-w64-i686 wine wine32:i386 fonts-wine                           # Windows target
   xvfb x11-apps x11-utils imagemagick                                      # dialog display, pictures
   g++-aarch64-linux-gnu qemu-user                                          # the core on Arm

@@ -6,12 +6,9 @@
 #include <cstddef>
 #include <string>
 
-namespace coil {
+#include "text/WideText_win32.h"
 
-/// `text` for a wide-character call; valid while `text` is unchanged.
-inline const wchar_t* WideText(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
+namespace coil {
 
 /// The text that `window` shows.
 inline std::u16string WindowText(HWND window) {

@@ -8,6 +8,7 @@
 #include "coil/OverlapCheck.h"
 #include "render/SculptMap.h"
 #include "text/DecimalText.h"
+#include "text/Widened.h"
 #include "toolkit/Locale.h"
 
 namespace coil {
@@ -16,10 +17,6 @@ namespace {
 // Half a degree a pixel turns the coil by about a full turn across the preview.
 constexpr double kDegreesPerPixel = 0.5;
 constexpr double kZoomPerNotch = 1.1;
-
-std::u16string Widened(std::string_view ascii) {
-  return {ascii.begin(), ascii.end()};
-}
 
 // A position along the coil in turns, with two decimals and the locale's decimal separator.
 std::u16string Turns(double turns) {

@@ -10,16 +10,13 @@
 #include "coil/CoilGenerator.h"
 #include "coil/CoilParameters.h"
 #include "coil/CoilSettings.h"
+#include "text/Widened.h"
 #include "toolkit/Format.h"
 #include "ui/CoilDlgForm.h"
 #include "ui/SettingsPersistence.h"
 
 namespace coil {
 namespace {
-
-std::u16string Widened(std::string_view ascii) {
-  return {ascii.begin(), ascii.end()};
-}
 
 std::vector<std::u16string> SizeItems() {
   std::vector<std::u16string> items;

@@ -105,6 +105,8 @@ TEST_P(CommandLine, EndsWithItsStatusMessageAndFiles) {
 
 const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
 const std::string kUsage = " (see coilgen --help)\n";
+// A file size limit that the default coil's map (4 kB) fits and its OBJ (90 kB) does not.
+constexpr long kSizeLimit = 16000;
 const Entries kLinkToAFile{"link -> sub/real", "sub/", "sub/real"};
 const std::string kOverlap =
     "coilgen: warning: neighbouring turns overlap from 0.00 to 8.00 turns along the coil: at "
@@ -182,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
              .args = {"--png", "a.png", "--obj", "c.obj"},
              .status = 1,
              .err = "coilgen: cannot write 'c.obj': File too large\n",
-             .fileSizeLimit = 4000},
+             .fileSizeLimit = kSizeLimit},
         TRun{.name = "ALinkWhoseTargetCannotGrowIsNamedAsGiven",
              .args = {"--png", "a.png", "--obj", "link"},
              .status = 1,
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
              .tree = kLinkToAFile,
              .setup = LinkToAFile,
              .check = RealIsUntouched,
-             .fileSizeLimit = 4000},
+             .fileSizeLimit = kSizeLimit},
         TRun{.name = "HelpToAFullDevice",
              .args = {"--help"},
              .status = 1,
@@ -226,11 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRun{.name = "AMissingValue",
              .args = {"--png", "--obj", "c.obj"},
              .status = 2,
-             .err = "coilgen: --png needs a FILE" + kUsage},
+             .err = "coilgen: --png: 1 required FILE missing" + kUsage},
         TRun{.name = "AMissingLastValue",
              .args = {"--png"},
              .status = 2,
-             .err = "coilgen: --png needs a FILE" + kUsage},
+             .err = "coilgen: --png: 1 required FILE missing" + kUsage},
         TRun{.name = "AnArgumentAfterDoubleDash",
              .args = {"--", "--png", "a.png"},
              .status = 2,
@@ -246,11 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRun{.name = "OutOfRange",
              .args = {"--png", "a.png", "--diameter-top", "300"},
              .status = 2,
-             .err = "coilgen: --diameter-top 300 is outside 1..255" + kUsage},
+             .err = "coilgen: --diameter-top: 300 is outside 1..255" + kUsage},
         TRun{.name = "TooManyHalfTurnsForTheSize",
              .args = {"--half-turns", "9", "--png", "a.png", "--size", "64x16"},
              .status = 2,
-             .err = "coilgen: --half-turns 9 is outside 1..8 for size 64x16" + kUsage},
+             .err = "coilgen: --half-turns: 9 is outside 1..8 for size 64x16" + kUsage},
         TRun{.name = "NothingToDo",
              .args = {},
              .status = 2,

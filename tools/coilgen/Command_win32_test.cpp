@@ -10,7 +10,7 @@
 #include "render/SculptMap.h"
 #include "tools/coilgen/RunProcess.h"
 #include "tools/coilgen/TestFiles.h"
-#include "tools/coilgen/WideText_win32.h"
+#include "tools/coilgen/Utf8Text_win32.h"
 
 namespace coil {
 namespace {

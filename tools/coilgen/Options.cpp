@@ -1,13 +1,15 @@
-// The option table of coilgen and the reading of a command line against it. Ranges are those
-// of the dialog's controls; the half turns are limited by the chosen size, which is known only
-// once the whole line is read.
+// coilgen's command line on CLI11: the option tables below, their ranges and meanings from the
+// coil's parameter table, and CLI11's reading of a line (--name VALUE, --name=VALUE, --, short
+// flags that combine) and its help layout. The half turns are limited by the chosen size, which is
+// known only once the whole line is read.
 #include "tools/coilgen/Options.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "coil/CoilGenerator.h"
 #include "tools/coilgen/Coilgen.h"
@@ -16,136 +18,86 @@
 namespace coil {
 namespace {
 
+// The columns of the help: the option's name alone on its line, its text indented below it.
+constexpr std::size_t kHelpIndent = 6;
 constexpr std::size_t kHelpWidth = 80;
 
-enum class TKind {
-  Size,
-  HalfTurns,
-  Number,
-  Anticlockwise,
-  Shape,
-  Flag,
-  Path,
-  PreviewSize,
-  Scale,
-  Check,
-  Help,
-  Version
-};
-
-struct TOption {
+// The option of each numeric coil parameter; its range, default and meaning are the parameter's.
+struct TNumberOption {
   std::string_view name;
-  TKind kind;
-  std::string_view shortName;  // e.g. "-h"; empty for most
-  std::string_view valueName;  // empty for an option without a value
-  std::string_view help;       // for a coil parameter, its meaning is said by its own table
-  std::int32_t TCoilSettings::*number = nullptr;  // Number, HalfTurns
-  bool TCoilSettings::*flag = nullptr;            // Flag
-  std::string TCoilgenOptions::*path = nullptr;   // Path
+  std::int32_t TCoilSettings::*member;
+};
+constexpr TNumberOption kNumberOptions[] = {
+    {"--half-turns", &TCoilSettings::TotalCoils},
+    {"--width-top", &TCoilSettings::WidthTop},
+    {"--width-bottom", &TCoilSettings::WidthBottom},
+    {"--z-top", &TCoilSettings::ZPosTop},
+    {"--z-bottom", &TCoilSettings::ZPosBottom},
+    {"--diameter-top", &TCoilSettings::DiameterTop},
+    {"--diameter-bottom", &TCoilSettings::DiameterBottom},
 };
 
-constexpr TOption kOptions[] = {
-    {"--size", TKind::Size, "", "SIZE", "grid in cells, around the tube x along it"},
-    {"--half-turns", TKind::HalfTurns, "", "N", "", &TCoilSettings::TotalCoils},
-    {"--width-top", TKind::Number, "", "N", "", &TCoilSettings::WidthTop},
-    {"--width-bottom", TKind::Number, "", "N", "", &TCoilSettings::WidthBottom},
-    {"--z-top", TKind::Number, "", "N", "", &TCoilSettings::ZPosTop},
-    {"--z-bottom", TKind::Number, "", "N", "", &TCoilSettings::ZPosBottom},
-    {"--diameter-top", TKind::Number, "", "N", "", &TCoilSettings::DiameterTop},
-    {"--diameter-bottom", TKind::Number, "", "N", "", &TCoilSettings::DiameterBottom},
-    {"--anticlockwise", TKind::Anticlockwise, "", "", "wind the coil anticlockwise"},
-    {"--shape", TKind::Shape, "", "SHAPE", "cross-section of the tube"},
-    {"--rotated", TKind::Flag, "", "",
-     "turn the polygon back by half a side (no effect on a circle)", nullptr,
-     &TCoilSettings::ShapeRotated},
-    {"--crystallized", TKind::Flag, "", "",
-     "facet the polygon: its side points gather on the corners (no effect on a circle)", nullptr,
-     &TCoilSettings::ShapeCrystallized},
-    {"--png", TKind::Path, "", "FILE",
+struct TFlagOption {
+  std::string_view name;
+  bool TCoilSettings::*member;
+  std::string_view help;
+};
+constexpr TFlagOption kShapeFlags[] = {
+    {"--rotated", &TCoilSettings::ShapeRotated,
+     "turn the polygon back by half a side (no effect on a circle)"},
+    {"--crystallized", &TCoilSettings::ShapeCrystallized,
+     "facet the polygon: its side points gather on the corners (no effect on a circle)"},
+};
+
+// The outputs, each named by its FILE; a new output is one more line.
+struct TOutputOption {
+  std::string_view name;
+  std::string TCoilgenOptions::*path;
+  std::string_view help;
+};
+constexpr TOutputOption kOutputOptions[] = {
+    {"--png", &TCoilgenOptions::pngPath,
      "write the sculpt map: a lossless 8-bit RGB PNG of 2 x 2 pixels a cell (64 x 64 for 32x32) "
-     "to use with stitching type sphere; channel = round(127 c + 127)",
-     nullptr, nullptr, &TCoilgenOptions::pngPath},
-    {"--obj", TKind::Path, "", "FILE",
-     "write the surface as a Wavefront OBJ of quads, wound outwards", nullptr, nullptr,
-     &TCoilgenOptions::objPath},
-    {"--stl", TKind::Path, "", "FILE",
-     "write the coil as a closed mesh in binary STL, for slicers and 3D printing", nullptr,
-     nullptr, &TCoilgenOptions::stlPath},
-    {"--gltf", TKind::Path, "", "FILE",
+     "to use with stitching type sphere; channel = round(127 c + 127)"},
+    {"--obj", &TCoilgenOptions::objPath,
+     "write the surface as a Wavefront OBJ of quads, wound outwards"},
+    {"--stl", &TCoilgenOptions::stlPath,
+     "write the coil as a closed mesh in binary STL, for slicers and 3D printing"},
+    {"--gltf", &TCoilgenOptions::gltfPath,
      "write the closed mesh as binary glTF 2.0 (.glb), with normals and the sculpt map's texture "
-     "coordinates, for 3D tools",
-     nullptr, nullptr, &TCoilgenOptions::gltfPath},
-    {"--dae", TKind::Path, "", "FILE",
+     "coordinates, for 3D tools"},
+    {"--dae", &TCoilgenOptions::daePath,
      "write the closed mesh as COLLADA 1.4.1 (.dae), Z up, with normals and texture coordinates, "
-     "for mesh uploads",
-     nullptr, nullptr, &TCoilgenOptions::daePath},
-    {"--scale", TKind::Scale, "", "FACTOR",
-     "multiply every coordinate of the --stl, --gltf and --dae meshes by FACTOR, e.g. to give a "
-     "printer millimetres"},
-    {"--grid", TKind::Path, "", "FILE",
-     "write the control points as little-endian float32 x, y, z; u outer, v inner", nullptr,
-     nullptr, &TCoilgenOptions::gridPath},
-    {"--preview", TKind::Path, "", "FILE", "write a shaded picture of the coil as a PNG", nullptr,
-     nullptr, &TCoilgenOptions::previewPath},
-    {"--preview-size", TKind::PreviewSize, "", "WxH", "size of the preview in pixels"},
-    {"--check", TKind::Check, "", "",
-     "warn where the tube runs into itself: where neighbouring turns overlap, and where the tube "
-     "reaches across the coil's axis; if it finds any, the exit status is 3 and the outputs are "
-     "written all the same"},
-    {"--help", TKind::Help, "-h", "", "show this text"},
-    {"--version", TKind::Version, "-V", "", "show the version"},
+     "for mesh uploads"},
+    {"--grid", &TCoilgenOptions::gridPath,
+     "write the control points as little-endian float32 x, y, z; u outer, v inner"},
+    {"--preview", &TCoilgenOptions::previewPath, "write a shaded picture of the coil as a PNG"},
 };
 
-const TOption* FindOption(std::string_view name) {
-  for (const TOption& option : kOptions) {
-    if (option.name == name || (!option.shortName.empty() && option.shortName == name)) {
-      return &option;
-    }
-  }
-  return nullptr;
-}
+constexpr std::string_view kCoilGroup = "Coil";
+constexpr std::string_view kOutputGroup =
+    "Output (any combination, all written or none; a FILE is created or replaced whole, through "
+    "a symbolic link, keeping its permissions; - is standard output, for one output at most)";
+constexpr std::string_view kOtherGroup = "Other";
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-// An argument that stands for an option rather than a value: "-" (standard output) and negative
-// numbers are values.
-bool IsOption(std::string_view arg) {
-  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
-}
-
-std::string NeedsValue(const TOption& option) {
-  // "an N", but "a FILE", "a SIZE".
-  return std::string(option.name) + " needs " + (option.valueName == "N" ? "an " : "a ") +
-         std::string(option.valueName);
-}
-
-std::string SizeList() {
+std::string Joined(const std::vector<std::string>& items, std::string_view separator = ", ") {
   std::string list;
-  for (std::int32_t code = 0; code < kSizeCodeCount; ++code) {
-    list += (code ? ", " : "") + SizeLabel(code);
-  }
+  for (const std::string& item : items) (list += list.empty() ? "" : separator) += item;
   return list;
 }
 
-std::string ShapeList() {
-  std::string list;
+std::vector<std::string> SizeLabels() {
+  std::vector<std::string> labels;
+  for (std::int32_t code = 0; code < kSizeCodeCount; ++code) labels.push_back(SizeLabel(code));
+  return labels;
+}
+
+std::vector<std::string> ShapeNames() {
+  std::vector<std::string> names;
   for (std::size_t shape = 0; shape < kShapeNames.size(); ++shape) {
-    list += (shape ? ", " : "") + ShapeName(static_cast<std::int32_t>(shape));
+    names.push_back(ShapeName(static_cast<std::int32_t>(shape)));
   }
-  return list;
-}
-
-std::string HalfTurnsRanges(const TCoilParameter& halfTurns) {
-  std::string list;
-  for (std::int32_t code = 0; code < kSizeCodeCount; ++code) {
-    list += (code ? ", " : "") + std::to_string(halfTurns.Max(code)) + " for " + SizeLabel(code);
-  }
-  return list;
+  return names;
 }
 
 std::optional<std::int32_t> ParseWhole(std::string_view text) {
@@ -155,223 +107,379 @@ std::optional<std::int32_t> ParseWhole(std::string_view text) {
   return value;
 }
 
+// Decimal digits with an optional minus; no plus, no base prefix, no fraction.
 bool IsWholeNumberText(std::string_view text) {
   if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A number option's value, or the error: not a number, or outside min..max (`context` adds to
-// the range, e.g. the size that limits it).
-std::variant<std::int32_t, TUsageError> ReadNumber(std::string_view name, std::string_view text,
-                                                   std::int32_t min, std::int32_t max,
-                                                   const std::string& context = "") {
-  if (!IsWholeNumberText(text)) {
-    return TUsageError{std::string(name) + ": " + Quoted(text) + " is not a whole number"};
-  }
-  const std::optional<std::int32_t> value = ParseWhole(text);
-  if (!value || *value < min || *value > max) {
-    return TUsageError{std::string(name) + " " + std::string(text) + " is outside " +
-                       std::to_string(min) + ".." + std::to_string(max) + context};
-  }
-  return *value;
+// An argument that stands for an option rather than a value: "-" (standard output) and negative
+// numbers are values.
+bool LooksLikeOption(std::string_view arg) {
+  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
 }
 
-std::optional<TUsageError> ReadPreviewSize(std::string_view text, TCoilgenOptions& options) {
+std::string OutsideMessage(std::string_view text, std::int32_t min, std::int32_t max) {
+  return std::string(text) + " is outside " + std::to_string(min) + ".." + std::to_string(max);
+}
+
+// The check of an option's value: "" if it is good (it may rewrite it), or what is wrong.
+using TValueCheck = std::function<std::string(std::string&)>;
+
+// CLI11 gives an option the next argument even when that is another option: such a value counts
+// as missing, with CLI11's own words for a missing value.
+CLI::Validator ValueCheck(std::string typeName, TValueCheck check) {
+  return CLI::Validator(
+      [typeName, check](std::string& value) -> std::string {
+        if (LooksLikeOption(value)) return "1 required " + typeName + " missing";
+        return check ? check(value) : "";
+      },
+      "");
+}
+
+std::string WholeNumberCheck(std::string& value) {
+  return IsWholeNumberText(value) ? "" : Quoted(value) + " is not a whole number";
+}
+
+// A whole number within min..max, written back in plain decimal for CLI11 to convert (which
+// would read a leading 0 as octal).
+TValueCheck NumberCheck(std::int32_t min, std::int32_t max) {
+  return [min, max](std::string& value) -> std::string {
+    if (std::string error = WholeNumberCheck(value); !error.empty()) return error;
+    const std::optional<std::int32_t> number = ParseWhole(value);
+    if (!number || *number < min || *number > max) return OutsideMessage(value, min, max);
+    value = std::to_string(*number);
+    return "";
+  };
+}
+
+// One of `names` in any case, written back as it is listed.
+TValueCheck OneOfCheck(const std::vector<std::string>& names) {
+  const CLI::Validator member = CLI::IsMember(names, CLI::ignore_case);
+  const std::string list = Joined(names);
+  return [member, list](std::string& value) -> std::string {
+    const std::string given = value;
+    if (member(value).empty()) return "";
+    return Quoted(given) + " is not one of " + list;
+  };
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> PreviewSides(std::string_view text) {
   const std::size_t x = text.find('x');
-  const std::string_view widthText = text.substr(0, x);
-  const std::string_view heightText = x == text.npos ? "" : text.substr(x + 1);
-  const std::optional<std::int32_t> width = ParseWhole(widthText);
-  const std::optional<std::int32_t> height = ParseWhole(heightText);
-  if (!IsWholeNumberText(widthText) || !IsWholeNumberText(heightText)) {
-    return TUsageError{"--preview-size: " + Quoted(text) + " is not WIDTHxHEIGHT, e.g. 640x480"};
-  }
-  if (!width || !height || *width < kMinPreviewSide || *width > kMaxPreviewSide ||
-      *height < kMinPreviewSide || *height > kMaxPreviewSide) {
-    return TUsageError{"--preview-size " + std::string(text) + " is outside " +
-                       std::to_string(kMinPreviewSide) + ".." + std::to_string(kMaxPreviewSide) +
-                       " on a side"};
-  }
-  options.previewWidth = *width;
-  options.previewHeight = *height;
-  return std::nullopt;
+  if (x == text.npos) return std::nullopt;
+  const std::optional<std::int32_t> width = ParseWhole(text.substr(0, x));
+  const std::optional<std::int32_t> height = ParseWhole(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
 }
 
-std::optional<TUsageError> ReadScale(std::string_view text, TCoilgenOptions& options) {
-  double scale = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size()) {
-    return TUsageError{"--scale: " + Quoted(text) + " is not a number"};
+std::string PreviewSizeCheck(std::string& value) {
+  const std::size_t x = value.find('x');
+  const std::string_view text(value);
+  if (x == text.npos || !IsWholeNumberText(text.substr(0, x)) ||
+      !IsWholeNumberText(text.substr(x + 1))) {
+    return Quoted(value) + " is not WIDTHxHEIGHT, e.g. 640x480";
   }
-  if (error != std::errc() || !(scale >= kMinScale && scale <= kMaxScale)) {
-    return TUsageError{"--scale " + std::string(text) + " is outside 0.001..1000000"};
-  }
-  options.scale = scale;
-  return std::nullopt;
-}
-
-// The values of the options read so far that can only be checked once the whole line is read.
-struct TPending {
-  std::optional<std::string> halfTurns;
-};
-
-std::optional<TUsageError> Apply(const TOption& option, std::string_view value,
-                                 TCoilgenOptions& options, TPending& pending) {
-  switch (option.kind) {
-    case TKind::Size:
-      for (std::int32_t code = 0; code < kSizeCodeCount; ++code) {
-        if (EqualIgnoringCase(value, SizeLabel(code))) {
-          options.sizeCode = code;
-          return std::nullopt;
-        }
-      }
-      return TUsageError{"--size: " + Quoted(value) + " is not one of " + SizeList()};
-    case TKind::HalfTurns: pending.halfTurns = std::string(value); return std::nullopt;
-    case TKind::Number: {
-      const TCoilParameter& parameter = CoilParameter(option.number);
-      auto number = ReadNumber(option.name, value, parameter.min, parameter.max);
-      if (auto* error = std::get_if<TUsageError>(&number)) return *error;
-      options.settings.*option.number = std::get<std::int32_t>(number);
-      return std::nullopt;
-    }
-    case TKind::Anticlockwise: options.settings.Clockwize = -1; return std::nullopt;
-    case TKind::Shape:
-      for (std::int32_t shape = 0; shape < static_cast<std::int32_t>(kShapeNames.size()); ++shape) {
-        if (EqualIgnoringCase(value, ShapeName(shape))) {
-          options.settings.Shape = shape;
-          return std::nullopt;
-        }
-      }
-      return TUsageError{"--shape: " + Quoted(value) + " is not one of " + ShapeList()};
-    case TKind::Flag: options.settings.*option.flag = true; return std::nullopt;
-    case TKind::Path:
-      if (value.empty()) return TUsageError{NeedsValue(option)};
-      options.*option.path = std::string(value);
-      return std::nullopt;
-    case TKind::PreviewSize: return ReadPreviewSize(value, options);
-    case TKind::Scale: return ReadScale(value, options);
-    case TKind::Check: options.check = true; return std::nullopt;
-    case TKind::Help:
-    case TKind::Version: break;
-  }
-  return std::nullopt;
-}
-
-// The rules that involve more than one option.
-std::optional<TUsageError> Finish(TCoilgenOptions& options, const TPending& pending) {
-  const TCoilParameter& halfTurns = CoilParameter(&TCoilSettings::TotalCoils);
-  const std::int32_t limit = halfTurns.Max(options.sizeCode);
-  if (pending.halfTurns) {
-    auto number = ReadNumber("--half-turns", *pending.halfTurns, halfTurns.min, limit,
-                             " for size " + SizeLabel(options.sizeCode));
-    if (auto* error = std::get_if<TUsageError>(&number)) return *error;
-    options.settings.TotalCoils = std::get<std::int32_t>(number);
-  } else if (options.settings.TotalCoils > limit) {
-    // As the dialog does: its half-turn slider cannot go past the size's limit.
-    options.settings.TotalCoils = limit;
-  }
-
-  const bool anyOutput = !options.pngPath.empty() || !options.objPath.empty() ||
-                         !options.stlPath.empty() || !options.gltfPath.empty() ||
-                         !options.daePath.empty() || !options.gridPath.empty() ||
-                         !options.previewPath.empty();
-  if (!anyOutput && !options.check) {
-    return TUsageError{
-        "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or --check"};
-  }
-  return std::nullopt;
-}
-
-std::string DefaultAndRange(const TOption& option) {
-  const TCoilSettings defaults;
-  const TCoilgenOptions defaultOptions;
-  switch (option.kind) {
-    case TKind::Size:
-      return "one of " + SizeList() + "; default " + SizeLabel(defaultOptions.sizeCode);
-    case TKind::HalfTurns: {
-      const TCoilParameter& parameter = CoilParameter(option.number);
-      return std::to_string(parameter.min) + "..the size's limit: " + HalfTurnsRanges(parameter) +
-             "; default " + std::to_string(parameter.Default()) + ", or the size's limit if lower";
-    }
-    case TKind::Number: {
-      const TCoilParameter& parameter = CoilParameter(option.number);
-      std::string text = std::to_string(parameter.min) + ".." + std::to_string(parameter.max) +
-                         ", default " + std::to_string(parameter.Default());
-      // The generator keeps the heights within the band that the width leaves.
-      TCoilSettings used;
-      ClampHeights(used);
-      if (used.*option.number != parameter.Default()) {
-        text += ", which the default width makes " + std::to_string(used.*option.number);
-      }
-      return text;
-    }
-    case TKind::Anticlockwise: return "default clockwise";
-    case TKind::Shape:
-      return "one of " + ShapeList() + "; default " + std::string(ShapeName(defaults.Shape));
-    case TKind::Flag: return std::string("default ") + (defaults.*option.flag ? "on" : "off");
-    case TKind::PreviewSize:
-      return "each side " + std::to_string(kMinPreviewSide) + ".." +
-             std::to_string(kMaxPreviewSide) + ", default " +
-             std::to_string(defaultOptions.previewWidth) + "x" +
-             std::to_string(defaultOptions.previewHeight);
-    case TKind::Scale: return "0.001..1000000, default 1 (the grid's units)";
-    case TKind::Path: return "default none";
-    case TKind::Check: return "default off";
-    case TKind::Help:
-    case TKind::Version: break;
+  const auto sides = PreviewSides(value);
+  const auto within = [](std::int32_t side) {
+    return side >= kMinPreviewSide && side <= kMaxPreviewSide;
+  };
+  if (!sides || !within(sides->first) || !within(sides->second)) {
+    return value + " is outside " + std::to_string(kMinPreviewSide) + ".." +
+           std::to_string(kMaxPreviewSide) + " on a side";
   }
   return "";
 }
 
-// `paragraph` in lines of at most `width` columns, each line after `indent`; a word longer than
-// a line stands alone.
-std::string Wrapped(std::string_view paragraph, std::string_view indent, std::size_t width) {
+std::optional<double> ParseScale(std::string_view text) {
+  double scale = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return scale;
+}
+
+// A decimal number, read the same in every locale, within kMinScale..kMaxScale.
+std::string ScaleCheck(std::string& value) {
+  double ignored = 0.0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), ignored);
+  if (value.empty() || error == std::errc::invalid_argument || end != value.data() + value.size()) {
+    return Quoted(value) + " is not a number";
+  }
+  const std::optional<double> scale = ParseScale(value);
+  if (!scale || !(*scale >= kMinScale && *scale <= kMaxScale)) {
+    return value + " is outside 0.001..1000000";
+  }
+  return "";
+}
+
+// `paragraph` in lines of at most `width` columns, joined by line breaks; a word longer than a
+// line stands alone. CLI11 indents every line.
+std::string Wrapped(std::string_view paragraph, std::size_t width) {
   std::string out;
-  std::string line(indent);
+  std::string line;
   std::size_t start = 0;
   while (start < paragraph.size()) {
     std::size_t end = paragraph.find(' ', start);
     if (end == paragraph.npos) end = paragraph.size();
     const std::string_view word = paragraph.substr(start, end - start);
-    if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
       (out += line) += "\n";
-      line = indent;
+      line.clear();
     }
-    if (line.size() > indent.size()) line += ' ';
+    if (!line.empty()) line += ' ';
     line += word;
     start = end + 1;
   }
-  return (out += line) += "\n";
+  return out += line;
+}
+
+std::string HelpParagraph(std::string_view meaning, const std::string& defaults) {
+  return Wrapped(std::string(meaning) + "; " + defaults, kHelpWidth - kHelpIndent);
+}
+
+std::string NumberDefaults(const TCoilParameter& parameter) {
+  if (parameter.maxBySize) {
+    std::vector<std::string> limits;
+    for (std::int32_t code = 0; code < kSizeCodeCount; ++code) {
+      limits.push_back(std::to_string(parameter.Max(code)) + " for " + SizeLabel(code));
+    }
+    return std::to_string(parameter.min) + "..the size's limit: " + Joined(limits) + "; default " +
+           std::to_string(parameter.Default()) + ", or the size's limit if lower";
+  }
+  std::string text = std::to_string(parameter.min) + ".." + std::to_string(parameter.max) +
+                     ", default " + std::to_string(parameter.Default());
+  // The generator keeps the heights within the band that the width leaves.
+  TCoilSettings used;
+  ClampHeights(used);
+  if (used.*parameter.member != parameter.Default()) {
+    text += ", which the default width makes " + std::to_string(used.*parameter.member);
+  }
+  return text;
+}
+
+// The help's layout: the usage and what coilgen does first, each option's name and value on a
+// line of its own ("-h, --help"), and its text below it.
+class THelpFormatter : public CLI::Formatter {
+ public:
+  THelpFormatter() { column_width(kHelpIndent); }
+  std::string make_description(const CLI::App*) const override { return ""; }
+  std::string make_usage(const CLI::App*, std::string) const override {
+    return "Usage: coilgen [options]\n"
+           "Builds a coil, a closed tube swept along a helix, as a sculpt map grid and\n"
+           "writes it out. Lengths and heights are in steps of 1/127 of a unit; the top\n"
+           "end is row 0 of the grid. Options take their value as --name VALUE or\n"
+           "--name=VALUE; sizes and shapes are names in any case; -- ends the options.\n";
+  }
+  std::string make_group(std::string group, bool positional,
+                         std::vector<const CLI::Option*> options) const override {
+    return CLI::Formatter::make_group(Wrapped(group, kHelpWidth), positional, std::move(options));
+  }
+  std::string make_option_name(const CLI::Option* option, bool) const override {
+    std::vector<std::string> names;
+    for (const std::string& name : option->get_snames()) names.push_back("-" + name);
+    for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    return Joined(names);
+  }
+};
+
+// The command line bound to a TCoilgenOptions: what CLI11 reads goes straight into it, except
+// the values that need the whole line (the half turns and the size) or a lookup.
+class TCommandLine {
+ public:
+  explicit TCommandLine(TCoilgenOptions& options) : options_(options) {
+    app_.name("coilgen");
+    app_.formatter(std::make_shared<THelpFormatter>());
+    app_.footer("Exit status: " + std::to_string(kExitSuccess) + " on success, " +
+                std::to_string(kExitWriteFailed) + " when an output cannot be written, " +
+                std::to_string(kExitUsage) + " for a bad\ncommand line, " +
+                std::to_string(kExitOverlap) + " when --check finds an overlap.");
+    app_.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app_.allow_extras();  // reported in coilgen's words (ParseOptions)
+    app_.set_help_flag();
+    AddCoilOptions();
+    AddOutputOptions();
+    app_.option_defaults()->group(std::string(kOtherGroup));
+    AddFlag("--check", options_.check,
+            "warn where the tube runs into itself: where neighbouring turns overlap, and where "
+            "the tube reaches across the coil's axis; if it finds any, the exit status is 3 and "
+            "the outputs are written all the same",
+            "default off");
+    // Help and version win over every other argument, and the line is not read further.
+    app_.add_flag_callback(
+            "-h,--help", [] { throw CLI::CallForHelp(); }, "show this text")
+        ->trigger_on_parse();
+    app_.add_flag_callback(
+            "-V,--version", [] { throw CLI::CallForVersion(); }, "show the version")
+        ->trigger_on_parse();
+  }
+
+  CLI::App& App() { return app_; }
+
+  // The values that CLI11 leaves as text, and which options the line names.
+  void Finish() {
+    options_.sizeCode = Index(SizeLabels(), size_);
+    options_.settings.Shape = Index(ShapeNames(), shape_);
+    if (anticlockwise_) options_.settings.Clockwize = -1;
+    if (const auto sides = PreviewSides(previewSize_)) {
+      std::tie(options_.previewWidth, options_.previewHeight) = *sides;
+    }
+    if (const auto scale = ParseScale(scale_)) options_.scale = *scale;
+    for (const CLI::Option* option : app_.parse_order()) {
+      for (const auto& [named, name] : names_) {
+        if (named == option && !options_.Given(name)) options_.given.push_back(name);
+      }
+    }
+  }
+
+  // The half turns as given, if they are.
+  std::optional<std::string> HalfTurns() const {
+    return halfTurns_->count() ? std::optional(halfTurnsText_) : std::nullopt;
+  }
+
+ private:
+  static std::int32_t Index(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<std::int32_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  }
+
+  CLI::Option* AddValue(std::string_view name, std::string& value, const std::string& typeName,
+                        TValueCheck check, const std::string& help) {
+    CLI::Option* option = app_.add_option(std::string(name), value, help);
+    option->type_name(typeName)->transform(ValueCheck(typeName, std::move(check)));
+    names_.emplace_back(option, name);
+    return option;
+  }
+
+  void AddFlag(std::string_view name, bool& value, std::string_view help,
+               std::string_view defaults) {
+    const std::string text = HelpParagraph(help, std::string(defaults));
+    CLI::Option* option = app_.add_flag(std::string(name), value, text);
+    // A flag takes no value: CLI11 would read --rotated=no as off.
+    option->check([name](const std::string& given) {
+      return given == "true" ? "" : "takes no value (" + Quoted(given) + " given)";
+    });
+    names_.emplace_back(option, name);
+  }
+
+  void AddCoilOptions() {
+    app_.option_defaults()->group(std::string(kCoilGroup));
+    const std::vector<std::string> sizes = SizeLabels();
+    size_ = sizes[0];
+    AddValue("--size", size_, "SIZE", OneOfCheck(sizes),
+             HelpParagraph("grid in cells, around the tube x along it",
+                           "one of " + Joined(sizes) + "; default " + size_));
+    for (const TNumberOption& number : kNumberOptions) {
+      const TCoilParameter& parameter = CoilParameter(number.member);
+      const std::string help = HelpParagraph(parameter.meaning, NumberDefaults(parameter));
+      if (parameter.maxBySize) {
+        // Read once the size is known (ParseOptions).
+        halfTurns_ = AddValue(number.name, halfTurnsText_, "N", WholeNumberCheck, help);
+      } else {
+        CLI::Option* option =
+            app_.add_option(std::string(number.name), options_.settings.*number.member, help);
+        option->type_name("N")->transform(
+            ValueCheck("N", NumberCheck(parameter.min, parameter.max)));
+        names_.emplace_back(option, number.name);
+      }
+    }
+    AddFlag("--anticlockwise", anticlockwise_, "wind the coil anticlockwise", "default clockwise");
+    const std::vector<std::string> shapes = ShapeNames();
+    shape_ = ShapeName(TCoilSettings{}.Shape);
+    AddValue("--shape", shape_, "SHAPE", OneOfCheck(shapes),
+             HelpParagraph("cross-section of the tube",
+                           "one of " + Joined(shapes) + "; default " + shape_));
+    const TCoilSettings defaults;
+    for (const TFlagOption& flag : kShapeFlags) {
+      AddFlag(flag.name, options_.settings.*flag.member, flag.help,
+              defaults.*flag.member ? "default on" : "default off");
+    }
+  }
+
+  void AddOutputOptions() {
+    app_.option_defaults()->group(std::string(kOutputGroup));
+    for (const TOutputOption& output : kOutputOptions) {
+      AddValue(output.name, options_.*output.path, "FILE", nullptr,
+               HelpParagraph(output.help, "default none"));
+    }
+    const TCoilgenOptions defaults;
+    previewSize_ =
+        std::to_string(defaults.previewWidth) + "x" + std::to_string(defaults.previewHeight);
+    AddValue("--preview-size", previewSize_, "WxH", PreviewSizeCheck,
+             HelpParagraph("size of the preview in pixels",
+                           "each side " + std::to_string(kMinPreviewSide) + ".." +
+                               std::to_string(kMaxPreviewSide) + ", default " + previewSize_));
+    scale_ = "1";
+    AddValue("--scale", scale_, "FACTOR", ScaleCheck,
+             HelpParagraph("multiply every coordinate of the --stl, --gltf and --dae meshes by "
+                           "FACTOR, e.g. to give a printer millimetres",
+                           "0.001..1000000, default 1 (the grid's units)"));
+  }
+
+  TCoilgenOptions& options_;
+  CLI::App app_;
+  std::string size_;
+  std::string shape_;
+  std::string previewSize_;
+  std::string scale_;
+  std::string halfTurnsText_;
+  CLI::Option* halfTurns_ = nullptr;
+  bool anticlockwise_ = false;
+  std::vector<std::pair<const CLI::Option*, std::string_view>> names_;
+};
+
+// What CLI11 left over, in coilgen's words: an option that it does not know, or an argument
+// where coilgen takes none (after --, every argument is one); nothing if only -- is left.
+std::optional<TUsageError> Unexpected(const std::vector<std::string>& extras) {
+  if (extras.empty() || extras == std::vector<std::string>{"--"}) return std::nullopt;
+  const bool afterDoubleDash = extras.front() == "--";
+  const std::string& arg = extras[afterDoubleDash ? 1 : 0];
+  if (!afterDoubleDash && LooksLikeOption(arg)) {
+    return TUsageError{"unknown option " + Quoted(arg.substr(0, arg.find('=')))};
+  }
+  return TUsageError{"unexpected argument " + Quoted(arg)};
+}
+
+// The rules that involve more than one option.
+std::optional<TUsageError> Finish(TCoilgenOptions& options,
+                                  const std::optional<std::string>& halfTurnsText) {
+  const TCoilParameter& halfTurns = CoilParameter(&TCoilSettings::TotalCoils);
+  const std::int32_t limit = halfTurns.Max(options.sizeCode);
+  if (halfTurnsText) {
+    const std::optional<std::int32_t> number = ParseWhole(*halfTurnsText);
+    if (!number || *number < halfTurns.min || *number > limit) {
+      return TUsageError{"--half-turns: " + OutsideMessage(*halfTurnsText, halfTurns.min, limit) +
+                         " for size " + SizeLabel(options.sizeCode)};
+    }
+    options.settings.TotalCoils = *number;
+  } else if (options.settings.TotalCoils > limit) {
+    // As the dialog does: its half-turn slider cannot go past the size's limit.
+    options.settings.TotalCoils = limit;
+  }
+
+  const bool anyOutput =
+      std::any_of(std::begin(kOutputOptions), std::end(kOutputOptions),
+                  [&](const TOutputOption& output) { return !(options.*output.path).empty(); });
+  if (!anyOutput && !options.check) {
+    std::vector<std::string> names;
+    for (const TOutputOption& output : kOutputOptions) names.emplace_back(output.name);
+    return TUsageError{"nothing to do: give " + Joined(names) + " or --check"};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode) {
-  std::string out;
-  const auto add = [&out](std::string_view name, std::string_view value) {
-    if (!out.empty()) out += ' ';
-    out += name;
-    if (!value.empty()) (out += ' ') += value;
-  };
-  for (const TOption& option : kOptions) {
-    switch (option.kind) {
-      case TKind::Size: add(option.name, SizeLabel(sizeCode)); break;
-      case TKind::HalfTurns:
-      case TKind::Number: add(option.name, std::to_string(settings.*option.number)); break;
-      case TKind::Anticlockwise:
-        if (settings.Clockwize == -1) add(option.name, "");
-        break;
-      case TKind::Shape: add(option.name, ShapeName(settings.Shape)); break;
-      case TKind::Flag:
-        if (settings.*option.flag) add(option.name, "");
-        break;
-      default: break;
-    }
+  std::vector<std::string> words{"--size", SizeLabel(sizeCode)};
+  for (const TNumberOption& number : kNumberOptions) {
+    words.insert(words.end(), {std::string(number.name), std::to_string(settings.*number.member)});
   }
-  return out;
+  if (settings.Clockwize == -1) words.emplace_back("--anticlockwise");
+  words.insert(words.end(), {"--shape", ShapeName(settings.Shape)});
+  for (const TFlagOption& flag : kShapeFlags) {
+    if (settings.*flag.member) words.emplace_back(flag.name);
+  }
+  return Joined(words, " ");
 }
 
 bool TCoilgenOptions::Given(std::string_view name) const {
@@ -387,70 +495,27 @@ std::string ShapeName(std::int32_t shape) {
 
 TParseResult ParseOptions(const std::vector<std::string_view>& args) {
   TCoilgenOptions options;
-  TPending pending;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "--") {
-      // The end of the options; coilgen takes no other arguments.
-      if (i + 1 < args.size()) return TUsageError{"unexpected argument " + Quoted(args[i + 1])};
-      break;
-    }
-    if (!IsOption(arg)) return TUsageError{"unexpected argument " + Quoted(arg)};
-    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : arg.npos;
-    const std::string_view name = arg.substr(0, equals);
-    const TOption* option = FindOption(name);
-    if (!option) return TUsageError{"unknown option " + Quoted(name)};
-    if (option->kind == TKind::Help) return TInfoRequest::Help;
-    if (option->kind == TKind::Version) return TInfoRequest::Version;
-
-    std::string_view value;
-    if (option->valueName.empty()) {
-      if (equals != arg.npos) return TUsageError{std::string(name) + " takes no value"};
-    } else if (equals != arg.npos) {
-      value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size() && !IsOption(args[i + 1])) {
-      value = args[++i];
-    } else {
-      return TUsageError{NeedsValue(*option)};
-    }
-    if (auto error = Apply(*option, value, options, pending)) return *error;
-    options.given.push_back(option->name);
+  TCommandLine line(options);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    line.App().parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return TInfoRequest::Help;
+  } catch (const CLI::CallForVersion&) {
+    return TInfoRequest::Version;
+  } catch (const CLI::Error& error) {
+    return TUsageError{error.what()};
   }
-  if (auto error = Finish(options, pending)) return *error;
+  if (auto error = Unexpected(line.App().remaining())) return *error;
+  line.Finish();
+  if (auto error = Finish(options, line.HalfTurns())) return *error;
   return options;
 }
 
 std::string HelpText() {
-  std::string text =
-      "Usage: coilgen [options]\n"
-      "Builds a coil, a closed tube swept along a helix, as a sculpt map grid and\n"
-      "writes it out. Lengths and heights are in steps of 1/127 of a unit; the top\n"
-      "end is row 0 of the grid. Options take their value as --name VALUE or\n"
-      "--name=VALUE; sizes and shapes are names in any case; -- ends the options.\n";
-  for (const TOption& option : kOptions) {
-    if (option.kind == TKind::Size) text += "\nCoil:\n";
-    if (option.kind == TKind::Path && option.path == &TCoilgenOptions::pngPath) {
-      text +=
-          "\nOutput (any combination, all written or none; a FILE is created or replaced\n"
-          "whole, through a symbolic link, keeping its permissions; - is standard output,\n"
-          "for one output at most):\n";
-    }
-    if (option.kind == TKind::Check) text += "\nOther:\n";
-    text += "  ";
-    if (!option.shortName.empty()) (text += option.shortName) += ", ";
-    text += option.name;
-    if (!option.valueName.empty()) (text += " ") += option.valueName;
-    std::string paragraph(option.number ? CoilParameter(option.number).meaning : option.help);
-    const std::string defaults = DefaultAndRange(option);
-    if (!defaults.empty()) (paragraph += "; ") += defaults;
-    text += "\n";
-    text += Wrapped(paragraph, "      ", kHelpWidth);
-  }
-  text += "\nExit status: " + std::to_string(kExitSuccess) + " on success, " +
-          std::to_string(kExitWriteFailed) + " when an output cannot be written, " +
-          std::to_string(kExitUsage) + " for a bad\ncommand line, " + std::to_string(kExitOverlap) +
-          " when --check finds an overlap.\n";
-  return text;
+  TCoilgenOptions options;
+  return TCommandLine(options).App().help();
 }
 
 }  // namespace coil

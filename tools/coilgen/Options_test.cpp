@@ -111,7 +111,16 @@ TEST(ParseOptions, TakesMinusAndNegativeNumbersAsValuesAndStopsAtDoubleDash) {
   EXPECT_EQ(options.pngPath, "-");
   EXPECT_EQ(options.objPath, "-");
   EXPECT_EQ(options.gridPath, "g");
-  EXPECT_EQ(ErrorOf({"--check", "--z-top", "-5"}), "--z-top -5 is outside 0..255");
+  EXPECT_EQ(ErrorOf({"--check", "--z-top", "-5"}), "--z-top: -5 is outside 0..255");
+}
+
+TEST(ParseOptions, ReadsNumbersAsDecimalAndTakesTheLastOfARepeatedOption) {
+  const TCoilgenOptions options =
+      ParseOk({"--z-top", "010", "--png", "a", "--png", "b", "--width-top=7", "--width-top", "9"});
+  EXPECT_EQ(options.settings.ZPosTop, 10);
+  EXPECT_EQ(options.settings.WidthTop, 9);
+  EXPECT_EQ(options.pngPath, "b");
+  EXPECT_EQ(ErrorOf({"--check", "--z-top", "0x10"}), "--z-top: '0x10' is not a whole number");
 }
 
 TEST(ParseOptions, TheDefaultHalfTurnsFollowTheSizesLimitDownLikeTheDialog) {
@@ -124,17 +133,21 @@ TEST(ParseOptions, TheHalfTurnsLimitIsTheChosenSizesWhereverTheSizeStands) {
   EXPECT_EQ(ParseOk({"--half-turns", "168", "--size", "4x256", "--check"}).settings.TotalCoils,
             168);
   EXPECT_EQ(ErrorOf({"--half-turns", "2", "--size", "256x4", "--check"}),
-            "--half-turns 2 is outside 1..1 for size 256x4");
+            "--half-turns: 2 is outside 1..1 for size 256x4");
   EXPECT_EQ(ErrorOf({"--size", "256x4", "--half-turns", "2", "--check"}),
-            "--half-turns 2 is outside 1..1 for size 256x4");
+            "--half-turns: 2 is outside 1..1 for size 256x4");
 }
 
-TEST(ParseOptions, HelpAndVersionWinOverWhatFollows) {
+TEST(ParseOptions, HelpAndVersionWinOverTheOtherArguments) {
   EXPECT_EQ(std::get<TInfoRequest>(Parse({"--help", "--bogus"})), TInfoRequest::Help);
   EXPECT_EQ(std::get<TInfoRequest>(Parse({"-h"})), TInfoRequest::Help);
   EXPECT_EQ(std::get<TInfoRequest>(Parse({"--version"})), TInfoRequest::Version);
   EXPECT_EQ(std::get<TInfoRequest>(Parse({"--check", "-V", "--bogus"})), TInfoRequest::Version);
-  EXPECT_EQ(ErrorOf({"--bogus", "--help"}), "unknown option '--bogus'");
+  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--bogus", "--z-top=999", "--help"})),
+            TInfoRequest::Help);
+  // Short flags combine; the first of help and version wins.
+  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--png=x", "-hV"})), TInfoRequest::Help);
+  EXPECT_EQ(std::get<TInfoRequest>(Parse({"-Vh"})), TInfoRequest::Version);
 }
 
 struct TBadLine {
@@ -155,23 +168,23 @@ TEST_P(BadCommandLine, IsRefusedWithAMessageThatNamesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, BadCommandLine,
     testing::Values(
-        TBadLine{{"--width-top", "128", "--check"}, "--width-top 128 is outside 0..127"},
-        TBadLine{{"--width-bottom", "-1", "--check"}, "--width-bottom -1 is outside 0..127"},
-        TBadLine{{"--z-top", "256", "--check"}, "--z-top 256 is outside 0..255"},
-        TBadLine{{"--z-bottom=-5", "--check"}, "--z-bottom -5 is outside 0..255"},
-        TBadLine{{"--diameter-top", "0", "--check"}, "--diameter-top 0 is outside 1..255"},
+        TBadLine{{"--width-top", "128", "--check"}, "--width-top: 128 is outside 0..127"},
+        TBadLine{{"--width-bottom", "-1", "--check"}, "--width-bottom: -1 is outside 0..127"},
+        TBadLine{{"--z-top", "256", "--check"}, "--z-top: 256 is outside 0..255"},
+        TBadLine{{"--z-bottom=-5", "--check"}, "--z-bottom: -5 is outside 0..255"},
+        TBadLine{{"--diameter-top", "0", "--check"}, "--diameter-top: 0 is outside 1..255"},
         TBadLine{{"--diameter-bottom", "256", "--check"},
-                 "--diameter-bottom 256 is outside 1..255"},
+                 "--diameter-bottom: 256 is outside 1..255"},
         TBadLine{{"--diameter-bottom", "99999999999", "--check"},
-                 "--diameter-bottom 99999999999 is outside 1..255"},
+                 "--diameter-bottom: 99999999999 is outside 1..255"},
         TBadLine{{"--half-turns", "0", "--check"},
-                 "--half-turns 0 is outside 1..18 for size 32x32"},
+                 "--half-turns: 0 is outside 1..18 for size 32x32"},
         TBadLine{{"--half-turns", "19", "--check"},
-                 "--half-turns 19 is outside 1..18 for size 32x32"},
+                 "--half-turns: 19 is outside 1..18 for size 32x32"},
         TBadLine{{"--width-top", "abc", "--check"}, "--width-top: 'abc' is not a whole number"},
         TBadLine{{"--width-top", "1.5", "--check"}, "--width-top: '1.5' is not a whole number"},
         TBadLine{{"--width-top", "+3", "--check"}, "--width-top: '+3' is not a whole number"},
-        TBadLine{{"--half-turns=", "--check"}, "--half-turns: '' is not a whole number"},
+        TBadLine{{"--half-turns=", "--check"}, "--half-turns: 1 required N missing"},
         TBadLine{{"--size", "33x33"},
                  "--size: '33x33' is not one of 32x32, 64x16, 128x8, 256x4, 16x64, 8x128, 4x256"},
         TBadLine{{"--shape", "Circles"},
@@ -180,29 +193,33 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{{"--preview-size", "640", "--check"},
                  "--preview-size: '640' is not WIDTHxHEIGHT, e.g. 640x480"},
         TBadLine{{"--preview-size", "15x480", "--check"},
-                 "--preview-size 15x480 is outside 16..2048 on a side"},
+                 "--preview-size: 15x480 is outside 16..2048 on a side"},
         TBadLine{{"--preview-size", "640x2049", "--check"},
-                 "--preview-size 640x2049 is outside 16..2048 on a side"},
+                 "--preview-size: 640x2049 is outside 16..2048 on a side"},
         TBadLine{{"--bogus"}, "unknown option '--bogus'"},
         TBadLine{{"--png=x", "-v"}, "unknown option '-v'"},
-        TBadLine{{"--png=x", "-hV"}, "unknown option '-hV'"},
+        TBadLine{{"--png=x", "-vh"}, "unknown option '-vh'"},
+        TBadLine{{"--png=x", "--bogus=3"}, "unknown option '--bogus'"},
         TBadLine{{"--png=x", "--", "--check"}, "unexpected argument '--check'"},
         TBadLine{{"out.png"}, "unexpected argument 'out.png'"},
-        TBadLine{{"--png"}, "--png needs a FILE"}, TBadLine{{"--png="}, "--png needs a FILE"},
-        TBadLine{{"--png", "--obj", "c.obj"}, "--png needs a FILE"},
-        TBadLine{{"--png", "-h"}, "--png needs a FILE"},
-        TBadLine{{"--check", "--z-top"}, "--z-top needs an N"},
-        TBadLine{{"--check", "--size", "--shape", "square"}, "--size needs a SIZE"},
-        TBadLine{{"--check", "--preview-size", "--z-top=9"}, "--preview-size needs a WxH"},
-        TBadLine{{"--rotated=yes", "--check"}, "--rotated takes no value"},
+        TBadLine{{"--png"}, "--png: 1 required FILE missing"},
+        TBadLine{{"--png="}, "--png: 1 required FILE missing"},
+        TBadLine{{"--png", "--obj", "c.obj"}, "--png: 1 required FILE missing"},
+        TBadLine{{"--png", "-h"}, "--png: 1 required FILE missing"},
+        TBadLine{{"--check", "--z-top"}, "--z-top: 1 required N missing"},
+        TBadLine{{"--check", "--size", "--shape", "square"}, "--size: 1 required SIZE missing"},
+        TBadLine{{"--check", "--preview-size", "--z-top=9"},
+                 "--preview-size: 1 required WxH missing"},
+        TBadLine{{"--rotated=yes", "--check"}, "--rotated: takes no value ('yes' given)"},
         TBadLine{{"--stl", "a.stl", "--scale", "x2"}, "--scale: 'x2' is not a number"},
         TBadLine{{"--stl", "a.stl", "--scale", "2mm"}, "--scale: '2mm' is not a number"},
-        TBadLine{{"--stl", "a.stl", "--scale", "0"}, "--scale 0 is outside 0.001..1000000"},
-        TBadLine{{"--stl", "a.stl", "--scale", "-2"}, "--scale -2 is outside 0.001..1000000"},
-        TBadLine{{"--stl", "a.stl", "--scale", "1e400"}, "--scale 1e400 is outside 0.001..1000000"},
-        TBadLine{{"--stl", "a.stl", "--scale", "nan"}, "--scale nan is outside 0.001..1000000"},
-        TBadLine{{"--stl", "a.stl", "--scale"}, "--scale needs a FACTOR"},
-        TBadLine{{"--dae"}, "--dae needs a FILE"},
+        TBadLine{{"--stl", "a.stl", "--scale", "0"}, "--scale: 0 is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--scale", "-2"}, "--scale: -2 is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--scale", "1e400"},
+                 "--scale: 1e400 is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--scale", "nan"}, "--scale: nan is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--scale"}, "--scale: 1 required FACTOR missing"},
+        TBadLine{{"--dae"}, "--dae: 1 required FILE missing"},
         TBadLine{{}, "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or "
                      "--check"}));
 

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "tools/coilgen/OutputFile.h"
-#include "tools/coilgen/WideText_win32.h"
+#include "tools/coilgen/Utf8Text_win32.h"
 
 namespace coil {
 namespace {

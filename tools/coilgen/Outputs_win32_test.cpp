@@ -9,7 +9,7 @@
 #include "tools/coilgen/Outputs.h"
 #include "tools/coilgen/OutputsTesting.h"
 #include "tools/coilgen/TestFiles.h"
-#include "tools/coilgen/WideText_win32.h"
+#include "tools/coilgen/Utf8Text_win32.h"
 
 namespace coil {
 namespace {

@@ -1,49 +1,31 @@
-// EncodePng over libpng's write interface, into memory so that the file itself is written by the
-// one atomic writer. libpng reports errors by longjmp, so the frame that calls setjmp holds only
-// trivially destructible locals.
+// EncodePng over stb_image_write (Debian's libstb-dev, header-only), into memory so that the file
+// itself is written by the one atomic writer. The same code on every system, so that a picture
+// gives the same file everywhere. Its implementation is compiled here alone, private to this
+// file, without its file functions.
 #include "tools/coilgen/PngWriter.h"
 
-#include <png.h>
-
-#include <csetjmp>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
 
 namespace coil {
 namespace {
 
-void AppendToString(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
-  out->append(reinterpret_cast<const char*>(data), length);
-}
-
-void NoFlush(png_structp) {}
-
-// Returns false if libpng gave up; `out` then holds a part of the file.
-bool WritePng(const TImage& image, std::string* out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, out, AppendToString, NoFlush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (std::int32_t y = 0; y < image.height; ++y) {
-    png_write_row(png, image.Pixel(0, y));
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+void AppendToString(void* context, void* data, int size) {
+  static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                             static_cast<std::size_t>(size));
 }
 
 }  // namespace
 
 std::string EncodePng(const TImage& image) {
   std::string out;
-  if (!WritePng(image, &out)) out.clear();
+  constexpr int kChannels = 3;
+  if (!stbi_write_png_to_func(AppendToString, &out, image.width, image.height, kChannels,
+                              image.rgb.data(), image.width * kChannels)) {
+    out.clear();
+  }
   return out;
 }
 

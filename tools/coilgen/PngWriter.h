@@ -1,5 +1,5 @@
-// EncodePng: an RGB picture as the bytes of a lossless 8-bit PNG file, made with libpng
-// (PngWriter.cpp) or, on Windows, with the Windows Imaging Component (PngWriter_win32.cpp).
+// EncodePng: an RGB picture as the bytes of a lossless 8-bit PNG file, the same bytes on every
+// system.
 #pragma once
 
 #include <string>
@@ -8,7 +8,8 @@
 
 namespace coil {
 
-/// The PNG file of `image` (8-bit RGB, not interlaced), or an empty string if the encoder fails.
+/// The PNG file of `image` (8-bit RGB, not interlaced, no chunks but the header, the data and the
+/// end), or an empty string if the encoder fails.
 std::string EncodePng(const TImage& image);
 
 }  // namespace coil

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "coil/CoilGenerator.h"
+#include "render/SculptMap.h"
 #include "tools/coilgen/TestFiles.h"
 
 namespace coil {
@@ -31,6 +34,19 @@ TEST(EncodePng, KeepsEveryByteValueOfALargerPicture) {
   const TDecodedPng decoded = DecodePng(EncodePng(image));
   ASSERT_TRUE(decoded.ok);
   EXPECT_EQ(decoded.image.rgb, image.rgb);
+}
+
+// The default coil's sculpt map is the committed file byte for byte, on every system that the
+// tests run on: one encoder everywhere, and nothing in its output that depends on the machine.
+// (testdata/default-map.png is `coilgen --png` with the defaults; it changes only with the map or
+// the encoder.)
+TEST(EncodePng, GivesTheSameFileOnEverySystem) {
+  const auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings defaults;
+  GenerateCoil(*record, defaults, 0);
+  const std::string expected = ReadFile(COILGEN_TEST_DATA "/default-map.png");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_TRUE(EncodePng(SculptMapImage(record->CP, GridSizeForCode(0))) == expected);
 }
 
 // The file's chunks in order, by type, with the header's fields.

@@ -11,7 +11,7 @@
 
 #include "tools/coilgen/ComPointer_win32.h"
 #include "tools/coilgen/TestFiles.h"
-#include "tools/coilgen/WideText_win32.h"
+#include "tools/coilgen/Utf8Text_win32.h"
 
 namespace coil {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tools/coilgen/Coilgen.h"
-#include "tools/coilgen/WideText_win32.h"
+#include "tools/coilgen/Utf8Text_win32.h"
 
 namespace {
 
