@@ -78,8 +78,8 @@ std::string EncodeGrid(const TCoil& coil) {
   return FormatGrid(coil.record, coil.grid);
 }
 std::string EncodePreview(const TCoil& coil) {
-  return EncodePng(RenderCoilPicture(coil.record.CP, coil.grid, TView{},
-                                     coil.options.previewWidth, coil.options.previewHeight));
+  return EncodePng(RenderCoilPicture(coil.record.CP, coil.grid, TView{}, coil.options.previewWidth,
+                                     coil.options.previewHeight));
 }
 
 // The outputs, each with the option that names its file and what it holds ("" if that cannot

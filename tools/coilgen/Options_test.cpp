@@ -220,8 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{{"--stl", "a.stl", "--scale", "nan"}, "--scale: nan is outside 0.001..1000000"},
         TBadLine{{"--stl", "a.stl", "--scale"}, "--scale: 1 required FACTOR missing"},
         TBadLine{{"--dae"}, "--dae: 1 required FILE missing"},
-        TBadLine{{}, "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or "
-                     "--check"}));
+        TBadLine{{},
+                 "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or "
+                 "--check"}));
 
 TEST(ParseOptions, TakesTheMeshOutputsAndTheirScale) {
   const TCoilgenOptions options =
