@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the README's pictures of coilgen's output for the default coil: its sculpt map, enlarged
-# five times pixel for pixel so that its layout shows, and its preview at the same height.
+# five times pixel for pixel so that its layout shows, and its preview at the same height; and the
+# closed mesh of a coil of twice the default width, as a 3D tool shows it.
 # Needs scripts/build.sh (or the native build) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,3 +10,4 @@ coilgen="${COIL_BUILD:-build/native}/tools/coilgen/coilgen"
 
 "$coilgen" --png - | convert png:- -sample 500% -strip docs/coilgen-map.png
 "$coilgen" --preview docs/coilgen-preview.png --preview-size 427x320
+"$(dirname "$coilgen")/mesh_picture" docs/coilgen-mesh.png --width-top 40 --width-bottom 40

@@ -10,7 +10,11 @@ packages=(
   xvfb x11-apps x11-utils imagemagick                                      # dialog display, pictures
   g++-aarch64-linux-gnu qemu-user                                          # the core on Arm
   clang-14 libclang-rt-14-dev llvm-14                                      # fuzzers, symbolizer
+  admesh assimp-utils opencollada-tools libxml2-utils                      # readers of the meshes
 )
+# node and npm run the glTF validator (the build installs it with npm ci): Debian's, unless a node
+# with its npm is there already.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

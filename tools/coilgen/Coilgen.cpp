@@ -1,15 +1,21 @@
 // RunCoilgen: parse, place the outputs, generate, report the heights the generator moved, check,
-// say what the sculpt map cannot hold, encode every output in memory, then write them all or none.
+// say what the sculpt map cannot hold, build the closed mesh if an output needs it, encode every
+// output in memory, then write them all or none.
 #include "tools/coilgen/Coilgen.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "coil/CoilGenerator.h"
 #include "coil/GridFile.h"
 #include "coil/OverlapCheck.h"
+#include "mesh/CoilMesh.h"
+#include "mesh/DaeWriter.h"
+#include "mesh/GltfWriter.h"
+#include "mesh/StlWriter.h"
 #include "render/CoilPicture.h"
 #include "render/SculptMap.h"
 #include "render/SculptMapFit.h"
@@ -41,18 +47,40 @@ std::string Describe(const TCoilgenOptions& options) {
   return line;
 }
 
-std::string EncodeMap(const TCoilgenOptions& options, const TSPCtrlState& record) {
-  return EncodePng(SculptMapImage(record.CP, GridSizeForCode(options.sizeCode)));
+// What the outputs are made from: the options as the generator used them, its grid, and the
+// closed mesh of that grid when an output needs it.
+struct TCoil {
+  const TCoilgenOptions& options;
+  const TSPCtrlState& record;
+  TGridSize grid;
+  std::optional<TCoilMesh> mesh;
+};
+
+std::string Generator() {
+  return "coilgen " + std::string(CoilgenVersion());
 }
-std::string EncodeObj(const TCoilgenOptions& options, const TSPCtrlState& record) {
-  return FormatObj(record, GridSizeForCode(options.sizeCode), Describe(options));
+
+std::string EncodeMap(const TCoil& coil) {
+  return EncodePng(SculptMapImage(coil.record.CP, coil.grid));
 }
-std::string EncodeGrid(const TCoilgenOptions& options, const TSPCtrlState& record) {
-  return FormatGrid(record, GridSizeForCode(options.sizeCode));
+std::string EncodeObj(const TCoil& coil) {
+  return FormatObj(coil.record, coil.grid, Describe(coil.options));
 }
-std::string EncodePreview(const TCoilgenOptions& options, const TSPCtrlState& record) {
-  return EncodePng(RenderCoilPicture(record.CP, GridSizeForCode(options.sizeCode), TView{},
-                                     options.previewWidth, options.previewHeight));
+std::string EncodeStl(const TCoil& coil) {
+  return FormatStl(*coil.mesh, coil.options.scale, Describe(coil.options));
+}
+std::string EncodeGltf(const TCoil& coil) {
+  return FormatGlb(*coil.mesh, coil.options.scale, Generator());
+}
+std::string EncodeDae(const TCoil& coil) {
+  return FormatDae(*coil.mesh, coil.options.scale, Generator());
+}
+std::string EncodeGrid(const TCoil& coil) {
+  return FormatGrid(coil.record, coil.grid);
+}
+std::string EncodePreview(const TCoil& coil) {
+  return EncodePng(RenderCoilPicture(coil.record.CP, coil.grid, TView{}, coil.options.previewWidth,
+                                     coil.options.previewHeight));
 }
 
 // The outputs, each with the option that names its file and what it holds ("" if that cannot
@@ -60,10 +88,14 @@ std::string EncodePreview(const TCoilgenOptions& options, const TSPCtrlState& re
 struct TOutputKind {
   std::string_view option;
   std::string TCoilgenOptions::*path;
-  std::string (*encode)(const TCoilgenOptions&, const TSPCtrlState&);
+  std::string (*encode)(const TCoil&);
+  bool mesh = false;  // made from the closed mesh
 };
 constexpr TOutputKind kOutputs[] = {{"--png", &TCoilgenOptions::pngPath, EncodeMap},
                                     {"--obj", &TCoilgenOptions::objPath, EncodeObj},
+                                    {"--stl", &TCoilgenOptions::stlPath, EncodeStl, true},
+                                    {"--gltf", &TCoilgenOptions::gltfPath, EncodeGltf, true},
+                                    {"--dae", &TCoilgenOptions::daePath, EncodeDae, true},
                                     {"--grid", &TCoilgenOptions::gridPath, EncodeGrid},
                                     {"--preview", &TCoilgenOptions::previewPath, EncodePreview}};
 
@@ -138,9 +170,20 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
     mapFaults = fit.Flattens() || fit.ShownAsPlaceholder();
   }
 
+  TCoil coil{used, *record, GridSizeForCode(used.sizeCode), std::nullopt};
+  for (const TOutputKind* kind : wanted) {
+    if (!kind->mesh || coil.mesh) continue;
+    coil.mesh = BuildCoilMesh(record->CP, coil.grid);
+    if (EnclosesNothing(*coil.mesh)) {
+      err << kName << "warning: the coil encloses no volume (a tube of width 0, or the one ring "
+          << "of size 256x4), so its mesh is flat or empty: a printer or a mesh upload cannot use "
+          << "it\n";
+    }
+  }
+
   std::vector<std::string> bytes;
   for (const TOutputKind* kind : wanted) {
-    bytes.push_back(kind->encode(used, *record));
+    bytes.push_back(kind->encode(coil));
     if (bytes.back().empty()) {
       err << kName << "cannot encode the output for '" << used.*kind->path << "'\n";
       return kExitWriteFailed;

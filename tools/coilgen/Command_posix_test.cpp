@@ -257,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRun{.name = "NothingToDo",
              .args = {},
              .status = 2,
-             .err = "coilgen: nothing to do: give --png, --obj, --grid, --preview or --check" +
+             .err = "coilgen: nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, "
+                    "--preview or --check" +
                     kUsage}),
     [](const testing::TestParamInfo<TRun>& info) { return info.param.name; });
 

@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
+#include "mesh/CoilMesh.h"
+#include "mesh/DaeWriter.h"
+#include "mesh/GltfWriter.h"
+#include "mesh/StlWriter.h"
 #include "render/SculptMap.h"
 #include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
@@ -213,6 +217,51 @@ TEST(Command, WritesEveryOutputInOneRun) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(dir.Entries(), (Entries{"c.obj", "g", "m.png", "p.png"}));
+}
+
+TEST(MeshOutputs, AreTheMeshWritersBytesWrittenAsTheOtherOutputsAre) {
+  TScratchDir dir;
+  const std::vector<std::string> coil{"--size", "16x64", "--shape", "square", "--scale", "2.5"};
+  std::vector<std::string> args = coil;
+  args.insert(args.end(), {"--stl", dir.File("c.stl"), "--gltf", dir.File("c.glb"), "--dae",
+                           dir.File("c.dae")});
+  const TProcessResult run = Coilgen(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  TCoilSettings settings;
+  settings.Shape = 2;
+  const auto record = Generated(settings, 4);
+  const TCoilMesh mesh = BuildCoilMesh(record->CP, GridSizeForCode(4));
+  const std::string generator = std::string("coilgen ") + COILGEN_EXPECTED_VERSION;
+  EXPECT_EQ(ReadFile(dir.File("c.glb")), FormatGlb(mesh, 2.5, generator));
+  EXPECT_EQ(ReadFile(dir.File("c.dae")), FormatDae(mesh, 2.5, generator));
+  const std::string stl = ReadFile(dir.File("c.stl"));
+  EXPECT_EQ(stl.substr(0, generator.size() + 13), generator + " --size 16x64");
+  EXPECT_EQ(stl.substr(80), FormatStl(mesh, 2.5, "").substr(80));
+
+  // To standard output, byte for byte; and never two of them into one file.
+  args = coil;
+  args.insert(args.end(), {"--dae", "-"});
+  EXPECT_EQ(Coilgen(args).out, ReadFile(dir.File("c.dae")));
+  const TProcessResult same = Coilgen({"--stl", dir.File("x"), "--gltf", dir.File("x")});
+  EXPECT_EQ(same.status, 2);
+  EXPECT_NE(same.err.find("name the same file"), std::string::npos) << same.err;
+  EXPECT_FALSE(FileExists(dir.File("x")));
+}
+
+TEST(MeshOutputs, WarnWhenTheCoilEnclosesNothing) {
+  TScratchDir dir;
+  const TProcessResult run =
+      Coilgen({"--size", "256x4", "--half-turns", "1", "--dae", dir.File("flat.dae")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(
+      run.err,
+      "coilgen: warning: the coil encloses no volume (a tube of width 0, or the one ring of "
+      "size 256x4), so its mesh is flat or empty: a printer or a mesh upload cannot use it\n");
+  EXPECT_TRUE(FileExists(dir.File("flat.dae")));
+  // The other outputs do not need the mesh, and say nothing of it.
+  EXPECT_EQ(Coilgen({"--size", "256x4", "--obj", dir.File("flat.obj")}).err, "");
 }
 
 TEST(Command, ReportsOnlyTheHeightsThatTheUserGaveAndTheGeneratorMoved) {

@@ -62,6 +62,14 @@ constexpr TOutputOption kOutputOptions[] = {
      "to use with stitching type sphere; channel = round(127 c + 127)"},
     {"--obj", &TCoilgenOptions::objPath,
      "write the surface as a Wavefront OBJ of quads, wound outwards"},
+    {"--stl", &TCoilgenOptions::stlPath,
+     "write the coil as a closed mesh in binary STL, for slicers and 3D printing"},
+    {"--gltf", &TCoilgenOptions::gltfPath,
+     "write the closed mesh as binary glTF 2.0 (.glb), with normals and the sculpt map's texture "
+     "coordinates, for 3D tools"},
+    {"--dae", &TCoilgenOptions::daePath,
+     "write the closed mesh as COLLADA 1.4.1 (.dae), Z up, with normals and texture coordinates, "
+     "for mesh uploads"},
     {"--grid", &TCoilgenOptions::gridPath,
      "write the control points as little-endian float32 x, y, z; u outer, v inner"},
     {"--preview", &TCoilgenOptions::previewPath, "write a shaded picture of the coil as a PNG"},
@@ -185,6 +193,27 @@ std::string PreviewSizeCheck(std::string& value) {
   return "";
 }
 
+std::optional<double> ParseScale(std::string_view text) {
+  double scale = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return scale;
+}
+
+// A decimal number, read the same in every locale, within kMinScale..kMaxScale.
+std::string ScaleCheck(std::string& value) {
+  double ignored = 0.0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), ignored);
+  if (value.empty() || error == std::errc::invalid_argument || end != value.data() + value.size()) {
+    return Quoted(value) + " is not a number";
+  }
+  const std::optional<double> scale = ParseScale(value);
+  if (!scale || !(*scale >= kMinScale && *scale <= kMaxScale)) {
+    return value + " is outside 0.001..1000000";
+  }
+  return "";
+}
+
 // `paragraph` in lines of at most `width` columns, joined by line breaks; a word longer than a
 // line stands alone. CLI11 indents every line.
 std::string Wrapped(std::string_view paragraph, std::size_t width) {
@@ -296,6 +325,7 @@ class TCommandLine {
     if (const auto sides = PreviewSides(previewSize_)) {
       std::tie(options_.previewWidth, options_.previewHeight) = *sides;
     }
+    if (const auto scale = ParseScale(scale_)) options_.scale = *scale;
     for (const CLI::Option* option : app_.parse_order()) {
       for (const auto& [named, name] : names_) {
         if (named == option && !options_.Given(name)) options_.given.push_back(name);
@@ -379,6 +409,11 @@ class TCommandLine {
              HelpParagraph("size of the preview in pixels",
                            "each side " + std::to_string(kMinPreviewSide) + ".." +
                                std::to_string(kMaxPreviewSide) + ", default " + previewSize_));
+    scale_ = "1";
+    AddValue("--scale", scale_, "FACTOR", ScaleCheck,
+             HelpParagraph("multiply every coordinate of the --stl, --gltf and --dae meshes by "
+                           "FACTOR, e.g. to give a printer millimetres",
+                           "0.001..1000000, default 1 (the grid's units)"));
   }
 
   TCoilgenOptions& options_;
@@ -386,6 +421,7 @@ class TCommandLine {
   std::string size_;
   std::string shape_;
   std::string previewSize_;
+  std::string scale_;
   std::string halfTurnsText_;
   CLI::Option* halfTurns_ = nullptr;
   bool anticlockwise_ = false;

@@ -20,6 +20,10 @@ struct TCoilgenOptions {
   std::int32_t sizeCode = 0;
   std::string pngPath;  // empty: not wanted
   std::string objPath;
+  std::string stlPath;
+  std::string gltfPath;
+  std::string daePath;
+  double scale = 1.0;  // of the mesh outputs' coordinates
   std::string gridPath;
   std::string previewPath;
   std::int32_t previewWidth = 640;
@@ -57,5 +61,9 @@ std::string ShapeName(std::int32_t shape);
 /// The preview's limits on each side, in pixels.
 inline constexpr std::int32_t kMinPreviewSide = 16;
 inline constexpr std::int32_t kMaxPreviewSide = 2048;
+
+/// The limits of --scale.
+inline constexpr double kMinScale = 0.001;
+inline constexpr double kMaxScale = 1000000.0;
 
 }  // namespace coil

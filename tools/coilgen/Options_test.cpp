@@ -211,7 +211,30 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{{"--check", "--preview-size", "--z-top=9"},
                  "--preview-size: 1 required WxH missing"},
         TBadLine{{"--rotated=yes", "--check"}, "--rotated: takes no value ('yes' given)"},
-        TBadLine{{}, "nothing to do: give --png, --obj, --grid, --preview or --check"}));
+        TBadLine{{"--stl", "a.stl", "--scale", "x2"}, "--scale: 'x2' is not a number"},
+        TBadLine{{"--stl", "a.stl", "--scale", "2mm"}, "--scale: '2mm' is not a number"},
+        TBadLine{{"--stl", "a.stl", "--scale", "0"}, "--scale: 0 is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--scale", "-2"}, "--scale: -2 is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--scale", "1e400"},
+                 "--scale: 1e400 is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--scale", "nan"}, "--scale: nan is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--scale"}, "--scale: 1 required FACTOR missing"},
+        TBadLine{{"--dae"}, "--dae: 1 required FILE missing"},
+        TBadLine{{},
+                 "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or "
+                 "--check"}));
+
+TEST(ParseOptions, TakesTheMeshOutputsAndTheirScale) {
+  const TCoilgenOptions options =
+      ParseOk({"--stl", "a.stl", "--gltf=a.glb", "--dae", "a.dae", "--scale", "21.5"});
+  EXPECT_EQ(options.stlPath, "a.stl");
+  EXPECT_EQ(options.gltfPath, "a.glb");
+  EXPECT_EQ(options.daePath, "a.dae");
+  EXPECT_EQ(options.scale, 21.5);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae"}).scale, 1.0);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae", "--scale=0.001"}).scale, 0.001);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae", "--scale", "1e6"}).scale, 1e6);
+}
 
 TEST(CoilArguments, ReadBackAsTheSameCoil) {
   TCoilSettings changed;

@@ -1,0 +1,292 @@
+// BuildCoilMesh, EnclosedVolume, EnclosesNothing, FacetNormal and MapTexCoord.
+//
+// The grid repeats points: the ring's last column is its first, each end row is one point (the
+// centre of a cap), a faceted polygon repeats its corners, and a tube of width 0 is one point a
+// ring. Welding equal points and dropping the triangles that then have two corners at one point
+// contracts those edges of the grid, whose cells form a closed surface, so what is left is closed
+// too. Only + - * / and sqrt are used after the grid, so every target computes the same bits.
+#include "mesh/CoilMesh.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace coil {
+namespace {
+
+using TVec = std::array<double, 3>;
+
+TVec ToDouble(const TMeshVector& p) {
+  return {p[0], p[1], p[2]};
+}
+TVec Sub(const TVec& a, const TVec& b) {
+  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+TVec Cross(const TVec& a, const TVec& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+void Add(TVec& sum, const TVec& a) {
+  for (int c = 0; c < 3; ++c) sum[c] += a[c];
+}
+double Dot(const TVec& a, const TVec& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+double Length(const TVec& a) {
+  return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+}
+// The unit vector along a, or zero for a zero vector.
+TMeshVector Unit(const TVec& a) {
+  const double length = Length(a);
+  if (length == 0.0) return {0.0f, 0.0f, 0.0f};
+  return {static_cast<float>(a[0] / length), static_cast<float>(a[1] / length),
+          static_cast<float>(a[2] / length)};
+}
+
+// Twice the area of triangle (a, b, c), along its normal.
+TVec AreaVector(const TVec& a, const TVec& b, const TVec& c) {
+  return Cross(Sub(b, a), Sub(c, a));
+}
+
+// Which part of the coil a cell belongs to: its normals are one per cap, smooth on the side.
+enum class TPart { TopCap, BottomCap, Side };
+
+TPart PartOfCell(std::int32_t v, const TGridSize& grid) {
+  if (!IsCapCell(v, grid)) return TPart::Side;
+  return v < 2 ? TPart::TopCap : TPart::BottomCap;
+}
+
+// A point's bits, with -0 taken as +0, so that equal coordinates weld.
+using TPointKey = std::array<std::uint32_t, 3>;
+TPointKey KeyOf(const float* p) {
+  TPointKey key;
+  for (int c = 0; c < 3; ++c) key[c] = std::bit_cast<std::uint32_t>(p[c] == 0.0f ? 0.0f : p[c]);
+  return key;
+}
+
+// A triangle as the grid gives it, its corners as welded points and grid points.
+struct TGridTriangle {
+  std::array<std::uint32_t, 3> point;
+  std::array<TGridPoint, 3> gridPoint;
+  TPart part;
+  bool dropped = false;
+};
+
+// The triangle's corners turned so that the smallest comes first: the same key for the same
+// triangle whichever corner it starts at.
+using TTriangleKey = std::array<TPointKey, 3>;
+TTriangleKey Rotated(const TPointKey& a, const TPointKey& b, const TPointKey& c) {
+  if (a < b && a < c) return {a, b, c};
+  if (b < c) return {b, c, a};
+  return {c, a, b};
+}
+
+// Drops each pair of triangles that have the same corners in opposite orders: two faces of a
+// fold that lie on each other and enclose nothing between them. Corners are compared by where
+// they are, as readers of triangle soups (STL) compare them.
+void DropFacingPairs(std::vector<TGridTriangle>& triangles, const std::vector<TPointKey>& keys) {
+  std::map<TTriangleKey, std::vector<std::size_t>> open;
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    const TPointKey& a = keys[triangles[i].point[0]];
+    const TPointKey& b = keys[triangles[i].point[1]];
+    const TPointKey& c = keys[triangles[i].point[2]];
+    auto facing = open.find(Rotated(a, c, b));
+    if (facing != open.end() && !facing->second.empty()) {
+      triangles[facing->second.back()].dropped = true;
+      triangles[i].dropped = true;
+      facing->second.pop_back();
+      continue;
+    }
+    open[Rotated(a, b, c)].push_back(i);
+  }
+}
+
+// The grid's points welded: each point that equals its neighbour along a grid line (around the
+// ring, from the ring's last point to its first, or along the coil) joins it. Equal points that no
+// such chain joins, where two turns that run into each other happen to meet at a point, stay
+// apart, so that the mesh stays a surface. Returns the welded point of each grid point, u outer;
+// the welded points are numbered in grid order.
+std::vector<std::uint32_t> WeldGrid(const TControlPoints& CP, const TGridSize& grid,
+                                    std::vector<TMeshVector>& points,
+                                    std::vector<TPointKey>& keys) {
+  const std::int32_t P = grid.ProfilePoints, R = grid.RowCount;
+  const auto at = [R](std::int32_t u, std::int32_t v) { return std::size_t(u) * R + v; };
+  std::vector<std::size_t> parent(std::size_t(P) * R);
+  for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+  const auto root = [&](std::size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  const auto join = [&](std::int32_t u0, std::int32_t v0, std::int32_t u1, std::int32_t v1) {
+    if (KeyOf(CP[u0][v0]) != KeyOf(CP[u1][v1])) return;
+    const std::size_t a = root(at(u0, v0)), b = root(at(u1, v1));
+    parent[std::max(a, b)] = std::min(a, b);  // the first in grid order stays the root
+  };
+  for (std::int32_t u = 0; u < P; ++u) {
+    for (std::int32_t v = 0; v < R; ++v) {
+      join(u, v, u + 1 < P ? u + 1 : 0, v);
+      if (v + 1 < R) join(u, v, u, v + 1);
+    }
+  }
+  std::vector<std::uint32_t> pointOf(parent.size());
+  for (std::int32_t u = 0; u < P; ++u) {
+    for (std::int32_t v = 0; v < R; ++v) {
+      const std::size_t r = root(at(u, v));
+      if (r == at(u, v)) {
+        pointOf[r] = static_cast<std::uint32_t>(points.size());
+        points.push_back({CP[u][v][0], CP[u][v][1], CP[u][v][2]});
+        keys.push_back(KeyOf(CP[u][v]));
+      } else {
+        pointOf[at(u, v)] = pointOf[r];
+      }
+    }
+  }
+  return pointOf;
+}
+
+// Hands out indices in the order of first use.
+template <typename Key>
+class TIndexer {
+ public:
+  std::uint32_t operator()(const Key& key, bool& isNew) {
+    const auto [it, inserted] = index_.emplace(key, static_cast<std::uint32_t>(index_.size()));
+    isNew = inserted;
+    return it->second;
+  }
+
+ private:
+  std::map<Key, std::uint32_t> index_;
+};
+
+// A cell's two triangles. The diagonal alternates from cell to cell like the squares of a chess
+// board: a cell that is not flat (its rings turn about the axis and climb) bulges one way or the
+// other depending on its diagonal, and neighbours cut the other way round make up for each other,
+// so the mesh encloses the volume of the grid's curved cells to within a small fraction.
+std::array<std::array<TGridPoint, 3>, 2> Halves(const std::array<TGridPoint, 4>& c, bool even) {
+  if (even) return {{{c[0], c[1], c[2]}, {c[0], c[2], c[3]}}};
+  return {{{c[0], c[1], c[3]}, {c[1], c[2], c[3]}}};
+}
+
+}  // namespace
+
+TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid) {
+  return {static_cast<float>(p.u) / static_cast<float>(grid.ProfilePoints - 1),
+          static_cast<float>(p.v) / static_cast<float>(grid.RowCount - 1)};
+}
+
+TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
+  std::vector<TMeshVector> points;
+  std::vector<TPointKey> keys;
+  const std::vector<std::uint32_t> pointOf = WeldGrid(CP, grid, points, keys);
+  const auto pointAt = [&](const TGridPoint& g) {
+    return pointOf[static_cast<std::size_t>(g.u) * grid.RowCount + g.v];
+  };
+
+  std::vector<TGridTriangle> triangles;
+  for (std::int32_t u = 0; u + 1 < grid.ProfilePoints; ++u) {
+    for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
+      const auto c = CellCorners(u, v);
+      for (const auto& corners : Halves(c, (u + v) % 2 == 0)) {
+        const std::array<std::uint32_t, 3> p{pointAt(corners[0]), pointAt(corners[1]),
+                                             pointAt(corners[2])};
+        if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0]) continue;
+        triangles.push_back({p, corners, PartOfCell(v, grid)});
+      }
+    }
+  }
+  DropFacingPairs(triangles, keys);
+
+  // Area-weighted normals: the sum over each cap, and over the side triangles at each point.
+  TVec capSum[2] = {{0, 0, 0}, {0, 0, 0}};
+  std::vector<TVec> sideSum(points.size(), TVec{0, 0, 0});
+  std::vector<TVec> area(triangles.size());
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    const TGridTriangle& t = triangles[i];
+    if (t.dropped) continue;
+    area[i] = AreaVector(ToDouble(points[t.point[0]]), ToDouble(points[t.point[1]]),
+                         ToDouble(points[t.point[2]]));
+    if (t.part == TPart::Side) {
+      for (const std::uint32_t p : t.point) Add(sideSum[p], area[i]);
+    } else {
+      Add(capSum[t.part == TPart::TopCap ? 0 : 1], area[i]);
+    }
+  }
+
+  TCoilMesh mesh;
+  TIndexer<std::uint32_t> positionIndex;
+  TIndexer<std::int64_t> normalIndex;  // -1, -2: the caps; -3 - i: triangle i's own; else a point's
+  TIndexer<std::pair<std::int32_t, std::int32_t>> texCoordIndex;
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    const TGridTriangle& t = triangles[i];
+    if (t.dropped) continue;
+    TMeshTriangle out;
+    for (int k = 0; k < 3; ++k) {
+      bool isNew = false;
+      out[k].position = positionIndex(t.point[k], isNew);
+      if (isNew) mesh.positions.push_back(points[t.point[k]]);
+
+      // Where the smooth normal turns away from this triangle (at the tip of a tube that
+      // narrows to nothing, the triangles around the point face every way), the corner takes
+      // the triangle's own.
+      const TVec& sum =
+          t.part == TPart::Side ? sideSum[t.point[k]] : capSum[t.part == TPart::TopCap ? 0 : 1];
+      const bool own = Dot(sum, area[i]) <= 0.0;
+      const std::int64_t normalKey = own                       ? -3 - std::int64_t(i)
+                                     : t.part == TPart::Side   ? std::int64_t{t.point[k]}
+                                     : t.part == TPart::TopCap ? -1
+                                                               : -2;
+      out[k].normal = normalIndex(normalKey, isNew);
+      if (isNew) mesh.normals.push_back(Unit(own ? area[i] : sum));
+
+      const TGridPoint& g = t.gridPoint[k];
+      out[k].texCoord = texCoordIndex({g.u, g.v}, isNew);
+      if (isNew) mesh.texCoords.push_back(MapTexCoord(g, grid));
+    }
+    mesh.triangles.push_back(out);
+  }
+  return mesh;
+}
+
+double EnclosedVolume(const TCoilMesh& mesh) {
+  double sixTimes = 0.0;
+  for (const TMeshTriangle& t : mesh.triangles) {
+    const TVec a = ToDouble(mesh.positions[t[0].position]);
+    const TVec b = ToDouble(mesh.positions[t[1].position]);
+    const TVec c = ToDouble(mesh.positions[t[2].position]);
+    const TVec bc = Cross(b, c);
+    sixTimes += a[0] * bc[0] + a[1] * bc[1] + a[2] * bc[2];
+  }
+  return sixTimes / 6.0;
+}
+
+bool EnclosesNothing(const TCoilMesh& mesh) {
+  if (mesh.triangles.empty()) return true;
+  TVec low = ToDouble(mesh.positions[0]);
+  TVec high = low;
+  for (const TMeshVector& p : mesh.positions) {
+    for (int c = 0; c < 3; ++c) {
+      low[c] = std::min(low[c], double{p[c]});
+      high[c] = std::max(high[c], double{p[c]});
+    }
+  }
+  const double extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+  return std::abs(EnclosedVolume(mesh)) <= 1e-6 * extent * extent * extent;
+}
+
+std::vector<TMeshVector> ScaledPositions(const TCoilMesh& mesh, double scale) {
+  std::vector<TMeshVector> scaled;
+  scaled.reserve(mesh.positions.size());
+  for (const TMeshVector& p : mesh.positions) {
+    scaled.push_back({static_cast<float>(p[0] * scale), static_cast<float>(p[1] * scale),
+                      static_cast<float>(p[2] * scale)});
+  }
+  return scaled;
+}
+
+TMeshVector FacetNormal(const std::vector<TMeshVector>& positions, const TMeshTriangle& t) {
+  return Unit(AreaVector(ToDouble(positions[t[0].position]), ToDouble(positions[t[1].position]),
+                         ToDouble(positions[t[2].position])));
+}
+
+}  // namespace coil

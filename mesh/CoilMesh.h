@@ -1,0 +1,67 @@
+// BuildCoilMesh: the grid of a coil as a closed triangle mesh, for the formats that 3D tools,
+// printers and mesh uploads read. Also its enclosed volume and the texture coordinates that put a
+// texture on it as the sculpt map lies on the grid.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "coil/CoilSettings.h"
+#include "render/GridMesh.h"
+#include "sculpt/uSculptedPrim.h"
+
+namespace coil {
+
+using TMeshVector = std::array<float, 3>;
+using TMeshTexCoord = std::array<float, 2>;
+
+/// One corner of a triangle: an index into each of the mesh's three lists.
+struct TMeshCorner {
+  std::uint32_t position;
+  std::uint32_t normal;
+  std::uint32_t texCoord;
+  bool operator==(const TMeshCorner&) const = default;
+};
+
+using TMeshTriangle = std::array<TMeshCorner, 3>;
+
+/// The mesh: each position once (the grid's coincident points welded), each triangle
+/// counter-clockwise as seen from outside. Every edge between two positions belongs to exactly
+/// two triangles, one in each direction. A normal is shared by the corners of one smooth stretch:
+/// one for each flat cap, one per position on the tube's side.
+struct TCoilMesh {
+  std::vector<TMeshVector> positions;
+  std::vector<TMeshVector> normals;  // unit length
+  std::vector<TMeshTexCoord> texCoords;
+  std::vector<TMeshTriangle> triangles;
+};
+
+/// The texture coordinate of grid point p: (u / (ProfilePoints - 1), v / (RowCount - 1)), with
+/// (0, 0) at the bottom left of the sculpt map, where the map holds point (0, 0), and (1, 1) at
+/// its top right.
+TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid);
+
+/// The mesh of the used block of CP. Each cell is cut along a diagonal, from (u, v) to
+/// (u + 1, v + 1) where u + v is even and across the other way where it is odd; triangles with two
+/// corners at one position are dropped, and so are pairs of triangles that cover each other face to
+/// face (as where a coil folds flat onto itself), so that a coil that encloses nothing gives a mesh
+/// with no triangles or a flat one.
+TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid);
+
+/// The volume the triangles enclose, positive when they are wound outwards; in double precision.
+double EnclosedVolume(const TCoilMesh& mesh);
+
+/// Whether the mesh encloses no volume worth the name: none at all, or less than a millionth of
+/// the cube of its largest extent (a flat or empty mesh).
+bool EnclosesNothing(const TCoilMesh& mesh);
+
+/// The mesh's positions, each coordinate multiplied by `scale` in double precision and rounded to
+/// single precision once: what the files hold.
+std::vector<TMeshVector> ScaledPositions(const TCoilMesh& mesh, double scale);
+
+/// The unit normal of triangle t over `positions` (zero for a triangle of no area), as facet
+/// normals are written.
+TMeshVector FacetNormal(const std::vector<TMeshVector>& positions, const TMeshTriangle& t);
+
+}  // namespace coil

@@ -1,0 +1,119 @@
+// RenderMeshPicture: a camera fitted to the mesh's bounds, one key light and an ambient one, and
+// the edges found from each pixel's distance to the triangle's sides.
+#include "mesh/MeshPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "render/Raster.h"
+
+namespace coil {
+namespace {
+
+struct TVec {
+  double x, y, z;
+};
+TVec operator-(TVec a, TVec b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+double Dot(TVec a, TVec b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+TVec Cross(TVec a, TVec b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+TVec Normalized(TVec a) {
+  const double length = std::sqrt(Dot(a, a));
+  return length > 0 ? TVec{a.x / length, a.y / length, a.z / length} : TVec{0, 0, 0};
+}
+TVec At(const TMeshVector& p) {
+  return {p[0], p[1], p[2]};
+}
+
+constexpr std::int32_t kSupersampling = 3;
+constexpr double kYaw = 55.0 * std::numbers::pi / 180.0;
+constexpr double kPitch = 26.0 * std::numbers::pi / 180.0;
+constexpr double kMargin = 0.06;        // of the picture's size, on each side
+constexpr double kEdgeHalfWidth = 0.3;  // of an edge line, in pixels of the final picture
+const TVec kLight = Normalized({-0.4, 0.75, 0.55});  // in view space, from the upper left
+
+}  // namespace
+
+TImage RenderMeshPicture(const TCoilMesh& mesh, std::int32_t width, std::int32_t height) {
+  const std::int32_t w = width * kSupersampling, h = height * kSupersampling;
+  TRaster raster(w, h, [&](std::int32_t y) {
+    const float t = static_cast<float>(y) / static_cast<float>(h);
+    return std::array<float, 3>{0.93f - 0.12f * t, 0.94f - 0.12f * t, 0.96f - 0.10f * t};
+  });
+  if (mesh.triangles.empty()) return Downsample(raster.Image(), kSupersampling);
+
+  // The eye looks at the middle of the bounds from four radii away.
+  TVec low = At(mesh.positions[0]), high = low;
+  for (const TMeshVector& p : mesh.positions) {
+    low = {std::min(low.x, double{p[0]}), std::min(low.y, double{p[1]}),
+           std::min(low.z, double{p[2]})};
+    high = {std::max(high.x, double{p[0]}), std::max(high.y, double{p[1]}),
+            std::max(high.z, double{p[2]})};
+  }
+  const TVec middle{(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
+  const double radius = std::sqrt(Dot(high - middle, high - middle));
+  const TVec towardsEye{std::cos(kPitch) * std::cos(kYaw), std::cos(kPitch) * std::sin(kYaw),
+                        std::sin(kPitch)};
+  const TVec eye{middle.x + 4 * radius * towardsEye.x, middle.y + 4 * radius * towardsEye.y,
+                 middle.z + 4 * radius * towardsEye.z};
+  const TVec forward{-towardsEye.x, -towardsEye.y, -towardsEye.z};
+  const TVec right = Normalized(Cross(forward, {0, 0, 1}));
+  const TVec up = Cross(right, forward);
+
+  // Projected x / depth and y / depth of every position, then fitted into the picture.
+  std::vector<TVec> view(mesh.positions.size());
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+  for (std::size_t i = 0; i < view.size(); ++i) {
+    const TVec q = At(mesh.positions[i]) - eye;
+    view[i] = {Dot(q, right), Dot(q, up), Dot(q, forward)};
+    const double px = view[i].x / view[i].z, py = view[i].y / view[i].z;
+    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+  }
+  const double scale =
+      std::min(w * (1 - 2 * kMargin) / (x1 - x0), h * (1 - 2 * kMargin) / (y1 - y0));
+  const double offsetX = w / 2.0 - scale * (x0 + x1) / 2, offsetY = h / 2.0 + scale * (y0 + y1) / 2;
+
+  for (const TMeshTriangle& t : mesh.triangles) {
+    const TVec a = view[t[0].position], b = view[t[1].position], c = view[t[2].position];
+    // Right, up and away from the eye make a left-handed frame, in which the cross product of
+    // the sides turns round: its negation is the outward normal, whose z is negative on a face
+    // that the eye sees.
+    const TVec normal = Normalized(Cross(c - a, b - a));
+    if (normal.z >= 0) continue;
+    TScreenVertex s[3];
+    const TVec corners[3] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+      s[k] = {offsetX + scale * corners[k].x / corners[k].z,
+              offsetY - scale * corners[k].y / corners[k].z,
+              corners[k].z,
+              {0, 0, 0, 0}};
+      s[k].attributes[k] = 1;
+    }
+    // Each corner's height above its opposite side, on screen: a weight times it is the
+    // distance to that side.
+    double altitude[3];
+    for (int k = 0; k < 3; ++k) {
+      const TScreenVertex &p = s[k], &q = s[(k + 1) % 3], &r = s[(k + 2) % 3];
+      const double area2 = std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x));
+      altitude[k] = area2 / std::max(1e-12, std::hypot(r.x - q.x, r.y - q.y));
+    }
+    const double lit = 0.28 + 0.72 * std::max(0.0, Dot({normal.x, normal.y, -normal.z}, kLight));
+    const std::array<float, 3> face{static_cast<float>(0.55 * lit), static_cast<float>(0.68 * lit),
+                                    static_cast<float>(0.85 * lit)};
+    raster.DrawTriangle(s[0], s[1], s[2], [&](const TAttributes& weights) {
+      double edge = 1e300;
+      for (int k = 0; k < 3; ++k) edge = std::min(edge, weights[k] * altitude[k]);
+      if (edge > kEdgeHalfWidth * kSupersampling) return face;
+      return std::array<float, 3>{face[0] * 0.6f, face[1] * 0.6f, face[2] * 0.65f};
+    });
+  }
+  return Downsample(raster.Image(), kSupersampling);
+}
+
+}  // namespace coil
