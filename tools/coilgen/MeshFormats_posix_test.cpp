@@ -10,8 +10,8 @@
 #include "coil/CoilGenerator.h"
 #include "mesh/CoilMesh.h"
 #include "tools/coilgen/Options.h"
-#include "tools/coilgen/RunProcess.h"
-#include "tools/coilgen/TestFiles.h"
+#include "testing/coilgen/RunProcess.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {
