@@ -78,6 +78,11 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
   acrossTheAxis.ZPosTop = acrossTheAxis.ZPosBottom = 127;
   acrossTheAxis.DiameterTop = 40;
   acrossTheAxis.DiameterBottom = 120;
+  // Eight half turns of a tube 45 wide: 0 to 255 as shown, they would clear each other; OK
+  // builds them from 45 to 210, where they overlap, and the warning is about that coil.
+  TCoilSettings clampedTogether;
+  clampedTogether.TotalCoils = 8;
+  clampedTogether.WidthTop = clampedTogether.WidthBottom = 45;
   const struct {
     TShownCoil shown;
     std::vector<TStatusLine> status;
@@ -91,6 +96,10 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
       {{acrossTheAxis, 0},
        {{u"33 x 33 points", false},
         {u"The tube reaches across the axis from 0,00 to 0,12 turns", true}}},
+      {{clampedTogether, 0},
+       {{u"33 x 33 points", false},
+        {u"Z top 0 -> 45, Z bottom 255 -> 210", false},
+        {u"Neighbouring turns overlap from 0,00 to 3,00 turns", true}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PreviewStatus(c.shown), c.status) << c.shown.sizeCode;
