@@ -1,5 +1,9 @@
 #include "toolkit/Format.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,11 +45,25 @@ TEST(Format, HalvesUseTheLocaleDecimalSeparator) {
   EXPECT_EQ(FormatHalves(1), u"0,5");
 }
 
-TEST(Locale, WithoutAScopeTheSeparatorIsThePlatformsOwn) {
-  EXPECT_EQ(DecimalSeparator(), PlatformDecimalSeparator());
+#ifdef _WIN32
+// The platform's separator is the one that the user's regional settings hold.
+TEST(Locale, WithoutAScopeTheSeparatorIsTheUsersRegionalSetting) {
+  wchar_t stored[8] = L".";
+  DWORD size = sizeof stored;
+  RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
+               nullptr, stored, &size);
+  EXPECT_EQ(DecimalSeparator(), static_cast<char16_t>(stored[0]));
   TDecimalSeparatorScope comma(u',');
   EXPECT_EQ(DecimalSeparator(), u',');
 }
+#else
+// Natively numbers are formatted as in the C locale.
+TEST(Locale, WithoutAScopeTheSeparatorIsThePoint) {
+  EXPECT_EQ(DecimalSeparator(), u'.');
+  TDecimalSeparatorScope comma(u',');
+  EXPECT_EQ(DecimalSeparator(), u',');
+}
+#endif
 
 }  // namespace
 }  // namespace coil

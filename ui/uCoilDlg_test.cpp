@@ -15,13 +15,12 @@
 #include "registry/RegistryIniFile.h"
 #include "registry/RegistryTesting.h"
 #include "testing/SettingsFixture.h"
+#include "testing/SettingsKey.h"
 #include "toolkit/Locale.h"
 #include "toolkit/ScriptedUser.h"
 
 namespace coil {
 namespace {
-
-constexpr std::u16string_view kSection = u"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
 
 using testing_registry::Dword;
 using testing_registry::ErrorOf;
@@ -54,15 +53,15 @@ class CoilDlg : public SettingsFixture {
   }
 
   void Put(std::u16string_view name, std::int32_t value) {
-    store_.PutValue(kSection, name, kRegDword, Dword(static_cast<std::uint32_t>(value)));
+    store_.PutValue(kTestSettingsKey, name, kRegDword, Dword(static_cast<std::uint32_t>(value)));
   }
   std::optional<TRegValue> Stored(std::u16string_view name) const {
-    return store_.GetValue(kSection, name);
+    return store_.GetValue(kTestSettingsKey, name);
   }
   /// Every value of the section, by name.
   std::map<std::u16string, TRegValue> StoredValues() const {
     std::map<std::u16string, TRegValue> values;
-    for (const auto& name : store_.ValueNames(kSection)) values[name] = *Stored(name);
+    for (const auto& name : store_.ValueNames(kTestSettingsKey)) values[name] = *Stored(name);
     return values;
   }
 
@@ -374,7 +373,7 @@ TEST_F(CoilDlg, AnUnknownStoredShapeSelectsNoneAndBuildsTheCircle) {
 
 TEST_F(CoilDlg, APolygonOffersItsOptions) {
   Put(u"Shape", 4);
-  store_.PutValue(kSection, u"Shape Crystallized", kRegSz, Sz(u"1"));
+  store_.PutValue(kTestSettingsKey, u"Shape Crystallized", kRegSz, Sz(u"1"));
   EXPECT_TRUE(Execute({[](TCoilDlg& dlg) {
                          EXPECT_EQ(dlg.ComboBox2->ItemIndex(), 4);
                          EXPECT_TRUE(dlg.CheckBox1->Enabled());
@@ -447,7 +446,7 @@ TEST_F(CoilDlg, OKReadsEveryControlBack) {
 
 TEST_F(CoilDlg, ClosingByTheCloseBoxAfterMovingControlsChangesNeitherRecordNorStore) {
   Put(u"TotalCoils", 6);
-  store_.PutValue(kSection, u"Width Top", kRegSz, Sz(u"12"));
+  store_.PutValue(kTestSettingsKey, u"Width Top", kRegSz, Sz(u"12"));
   const auto before = std::make_unique<TSPCtrlState>();
   std::memcpy(before.get(), cs_.get(), sizeof(TSPCtrlState));
   const auto storedBefore = StoredValues();
@@ -503,7 +502,7 @@ TEST_F(CoilDlg, TheHalfTurnsLabelUsesTheLocaleDecimalSeparator) {
 
 TEST_F(CoilDlg, AFailingLoadEndsExecuteBeforeTheDialogShowsWithTheRecordUntouched) {
   Put(u"TotalCoils", 7);
-  store_.PutValue(kSection, u"Width Top", kRegBinary, {1, 0, 0, 0});
+  store_.PutValue(kTestSettingsKey, u"Width Top", kRegBinary, {1, 0, 0, 0});
   Put(u"Width Bottom", 50);
   const auto before = std::make_unique<TSPCtrlState>();
   std::memcpy(before.get(), cs_.get(), sizeof(TSPCtrlState));
