@@ -15,6 +15,7 @@
 
 #include "coil/CoilGenerator.h"
 #include "host/PluginLibrary_win32.h"
+#include "testing/GeneratedRecord.h"
 #include "testing/SettingsKey.h"
 #include "toolkit/WindowsUser_win32.h"
 #include "ui/SettingsPersistence.h"
@@ -111,9 +112,7 @@ class PluginModule : public testing::Test {
 
   // What the core's generator makes of `settings` on the record as it is now.
   std::unique_ptr<TSPCtrlState> Expected(TCoilSettings settings, std::int32_t sizeCode) const {
-    auto expected = std::make_unique<TSPCtrlState>(*record_);
-    GenerateCoil(*expected, settings, sizeCode);
-    return expected;
+    return GeneratedRecord(settings, sizeCode, record_.get());
   }
 
   TOwnerWindow host_{RECT{100, 100, 900, 700}};

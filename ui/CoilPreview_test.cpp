@@ -9,6 +9,7 @@
 #include "coil/CoilGenerator.h"
 #include "registry/MemoryRegistryStore.h"
 #include "render/SculptMap.h"
+#include "testing/GeneratedRecord.h"
 #include "testing/SettingsFixture.h"
 #include "toolkit/Locale.h"
 #include "toolkit/ScriptedUser.h"
@@ -118,9 +119,7 @@ TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {
   EXPECT_TRUE(preview.IsStale(shown, TView{}, 121, 90));
   EXPECT_TRUE(preview.IsStale({settings, 2}, TView{}, 120, 90));
 
-  auto record = std::make_unique<TSPCtrlState>();
-  TCoilSettings generated = settings;
-  GenerateCoil(*record, generated, 1);
+  const auto record = GeneratedRecord(settings, 1);
   const TImage coil = RenderCoilPicture(record->CP, GridSizeForCode(1), TView{}, 120, 90);
   EXPECT_EQ(frame.coil.rgb, coil.rgb);
   EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(1)).rgb);

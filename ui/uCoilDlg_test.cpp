@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "registry/MemoryRegistryStore.h"
 #include "registry/RegistryIniFile.h"
 #include "registry/RegistryTesting.h"
+#include "testing/GeneratedRecord.h"
 #include "testing/SettingsFixture.h"
 #include "testing/SettingsKey.h"
 #include "toolkit/Locale.h"
@@ -81,10 +83,7 @@ class CoilDlg : public SettingsFixture {
 
   /// The record that GenerateCoil makes from `settings` and `sizeCode` out of the starting one.
   std::unique_ptr<TSPCtrlState> Expected(TCoilSettings settings, std::int32_t sizeCode) const {
-    auto expected = std::make_unique<TSPCtrlState>();
-    std::memcpy(expected.get(), cs_.get(), sizeof(TSPCtrlState));
-    GenerateCoil(*expected, settings, sizeCode);
-    return expected;
+    return GeneratedRecord(settings, sizeCode, cs_.get());
   }
   bool RecordIs(const TSPCtrlState& expected) const {
     return std::memcmp(cs_.get(), &expected, sizeof(TSPCtrlState)) == 0;
@@ -110,85 +109,66 @@ TEST_F(CoilDlg, TheFormIsBuiltAsDesigned) {
   EXPECT_EQ(dlg.PixelsPerInch(), 96);
   EXPECT_EQ(dlg.Position(), TFormPosition::poOwnerFormCenter);
 
+  // The form as designed, in creation order: name, parent (empty: the form), left, top, width and
+  // height at 96 dpi, caption, tab order (-1: takes no focus).
   const struct {
-    const char16_t* name;
-    const char16_t* parent;
+    const char16_t *name, *parent;
     int left, top, width, height;
     const char16_t* caption;
-    int tabOrder;  // -1: takes no focus
+    int tabOrder;
   } table[] = {
-      {u"Label1", u"CoilDlg", 8, 11, 45, 13, u"total coils", -1},
-      {u"Label8", u"CoilDlg", 8, 71, 29, 13, u"shape", -1},
-      {u"BitBtn1", u"CoilDlg", 132, 324, 75, 25, u"OK", 0},
-      {u"RadioButton1", u"CoilDlg", 139, 41, 86, 17, u"clockwize coil", 1},
-      {u"RadioButton2", u"CoilDlg", 231, 41, 101, 17, u"anticlockwize coil", 2},
-      {u"TrackBar1", u"CoilDlg", 85, 8, 247, 22, u"", 3},
-      {u"GroupBox1", u"CoilDlg", 8, 95, 324, 73, u"Width", 4},
+      {u"Label1", u"", 8, 11, 45, 13, u"total coils", -1},
+      {u"Label8", u"", 8, 71, 29, 13, u"shape", -1},
+      {u"BitBtn1", u"", 132, 324, 75, 25, u"OK", 0},
+      {u"RadioButton1", u"", 139, 41, 86, 17, u"clockwize coil", 1},
+      {u"RadioButton2", u"", 231, 41, 101, 17, u"anticlockwize coil", 2},
+      {u"TrackBar1", u"", 85, 8, 247, 22, u"", 3},
+      {u"GroupBox1", u"", 8, 95, 324, 73, u"Width", 4},
       {u"Label2", u"GroupBox1", 10, 15, 22, 13, u"Top:", -1},
       {u"Label3", u"GroupBox1", 8, 43, 38, 13, u"Bottom:", -1},
       {u"TrackBar2", u"GroupBox1", 72, 12, 244, 22, u"", 0},
       {u"TrackBar3", u"GroupBox1", 72, 40, 244, 22, u"", 1},
-      {u"GroupBox2", u"CoilDlg", 8, 171, 324, 73, u"Z Position", 5},
+      {u"GroupBox2", u"", 8, 171, 324, 73, u"Z Position", 5},
       {u"Label4", u"GroupBox2", 10, 15, 22, 13, u"Top:", -1},
       {u"Label5", u"GroupBox2", 8, 43, 38, 13, u"Bottom:", -1},
       {u"TrackBar4", u"GroupBox2", 72, 12, 244, 22, u"", 0},
       {u"TrackBar5", u"GroupBox2", 72, 40, 244, 22, u"", 1},
-      {u"GroupBox3", u"CoilDlg", 8, 247, 324, 73, u"Diameter", 6},
+      {u"GroupBox3", u"", 8, 247, 324, 73, u"Diameter", 6},
       {u"Label6", u"GroupBox3", 10, 15, 22, 13, u"Top:", -1},
       {u"Label7", u"GroupBox3", 8, 43, 38, 13, u"Bottom:", -1},
       {u"TrackBar6", u"GroupBox3", 72, 12, 244, 22, u"", 0},
       {u"TrackBar7", u"GroupBox3", 72, 40, 244, 22, u"", 1},
-      {u"ComboBox1", u"CoilDlg", 8, 39, 117, 21, u"", 7},
-      {u"ComboBox2", u"CoilDlg", 43, 68, 103, 21, u"", 8},
-      {u"CheckBox1", u"CoilDlg", 152, 70, 93, 17, u"Rotated", 9},
-      {u"CheckBox2", u"CoilDlg", 243, 70, 89, 17, u"Crystallized", 10},
+      {u"ComboBox1", u"", 8, 39, 117, 21, u"", 7},
+      {u"ComboBox2", u"", 43, 68, 103, 21, u"", 8},
+      {u"CheckBox1", u"", 152, 70, 93, 17, u"Rotated", 9},
+      {u"CheckBox2", u"", 243, 70, 89, 17, u"Crystallized", 10},
   };
+  // The dialog's fields, in the same order.
+  const TComponent* fields[] = {
+      dlg.Label1,    dlg.Label8,    dlg.BitBtn1,   dlg.RadioButton1, dlg.RadioButton2,
+      dlg.TrackBar1, dlg.GroupBox1, dlg.Label2,    dlg.Label3,       dlg.TrackBar2,
+      dlg.TrackBar3, dlg.GroupBox2, dlg.Label4,    dlg.Label5,       dlg.TrackBar4,
+      dlg.TrackBar5, dlg.GroupBox3, dlg.Label6,    dlg.Label7,       dlg.TrackBar6,
+      dlg.TrackBar7, dlg.ComboBox1, dlg.ComboBox2, dlg.CheckBox1,    dlg.CheckBox2};
   ASSERT_EQ(dlg.ComponentCount(), std::size(table));
   for (std::size_t i = 0; i < std::size(table); ++i) {
     const auto& row = table[i];
-    auto* control = dynamic_cast<TControl*>(&dlg.Components(i));
-    ASSERT_NE(control, nullptr) << i;
-    EXPECT_EQ(control->Name(), row.name);
+    SCOPED_TRACE(testing::Message() << i);
+    EXPECT_EQ(&dlg.Components(i), fields[i]);
+    const auto* control = dynamic_cast<const TControl*>(fields[i]);
+    ASSERT_NE(control, nullptr);
     ASSERT_NE(control->Parent(), nullptr);
-    EXPECT_EQ(control->Parent()->Name(), row.parent) << i;
-    EXPECT_EQ(control->Left(), row.left) << i;
-    EXPECT_EQ(control->Top(), row.top) << i;
-    EXPECT_EQ(control->Width(), row.width) << i;
-    EXPECT_EQ(control->Height(), row.height) << i;
-    EXPECT_EQ(control->Caption(), row.caption) << i;
-    auto* windowed = dynamic_cast<TWinControl*>(control);
-    EXPECT_EQ(windowed ? windowed->TabOrder() : -1, row.tabOrder) << i;
-    if (auto* label = dynamic_cast<TLabel*>(control)) {
-      EXPECT_TRUE(label->AutoSize()) << i;
+    EXPECT_EQ(control->Name(), row.name);
+    EXPECT_EQ(control->Parent()->Name(), *row.parent ? row.parent : u"CoilDlg");
+    EXPECT_EQ((std::array{control->Left(), control->Top(), control->Width(), control->Height()}),
+              (std::array{row.left, row.top, row.width, row.height}));
+    EXPECT_EQ(control->Caption(), row.caption);
+    const auto* windowed = dynamic_cast<const TWinControl*>(control);
+    EXPECT_EQ(windowed ? windowed->TabOrder() : -1, row.tabOrder);
+    if (const auto* label = dynamic_cast<const TLabel*>(control)) {
+      EXPECT_TRUE(label->AutoSize());
     }
   }
-
-  const std::pair<TComponent*, const char16_t*> fields[] = {{dlg.BitBtn1, u"BitBtn1"},
-                                                            {dlg.Label1, u"Label1"},
-                                                            {dlg.RadioButton1, u"RadioButton1"},
-                                                            {dlg.RadioButton2, u"RadioButton2"},
-                                                            {dlg.TrackBar1, u"TrackBar1"},
-                                                            {dlg.GroupBox1, u"GroupBox1"},
-                                                            {dlg.Label2, u"Label2"},
-                                                            {dlg.TrackBar2, u"TrackBar2"},
-                                                            {dlg.TrackBar3, u"TrackBar3"},
-                                                            {dlg.Label3, u"Label3"},
-                                                            {dlg.GroupBox2, u"GroupBox2"},
-                                                            {dlg.Label4, u"Label4"},
-                                                            {dlg.Label5, u"Label5"},
-                                                            {dlg.TrackBar4, u"TrackBar4"},
-                                                            {dlg.TrackBar5, u"TrackBar5"},
-                                                            {dlg.GroupBox3, u"GroupBox3"},
-                                                            {dlg.Label6, u"Label6"},
-                                                            {dlg.Label7, u"Label7"},
-                                                            {dlg.TrackBar6, u"TrackBar6"},
-                                                            {dlg.TrackBar7, u"TrackBar7"},
-                                                            {dlg.ComboBox1, u"ComboBox1"},
-                                                            {dlg.ComboBox2, u"ComboBox2"},
-                                                            {dlg.Label8, u"Label8"},
-                                                            {dlg.CheckBox1, u"CheckBox1"},
-                                                            {dlg.CheckBox2, u"CheckBox2"}};
-  for (const auto& [field, name] : fields) EXPECT_EQ(field->Name(), name);
 
   EXPECT_EQ(dlg.BitBtn1->Kind(), TBitBtnKind::bkOK);
   EXPECT_TRUE(dlg.BitBtn1->Default());
@@ -208,14 +188,10 @@ TEST_F(CoilDlg, TheFormIsBuiltAsDesigned) {
     EXPECT_EQ(t.track->ThumbLength(), 15);
   }
 
-  // The size list's labels are the grid's cells across and along.
-  ASSERT_EQ(dlg.ComboBox1->Items().size(), 7u);
-  for (int code = 0; code < 7; ++code) {
-    const TGridSize grid = GridSizeForCode(code);
-    const std::string label =
-        std::to_string(grid.ProfilePoints - 1) + "x" + std::to_string(grid.RowCount - 1);
-    EXPECT_EQ(dlg.ComboBox1->Items()[code], std::u16string(label.begin(), label.end()));
-  }
+  // The size list's labels: the grid's cells around and along.
+  EXPECT_EQ(dlg.ComboBox1->Items(),
+            (std::vector<std::u16string>{u"32x32", u"64x16", u"128x8", u"256x4", u"16x64", u"8x128",
+                                         u"4x256"}));
   EXPECT_EQ(dlg.ComboBox2->Items(),
             (std::vector<std::u16string>{u"Circle", u"Triangle", u"Square", u"Pentagon", u"Hexagon",
                                          u"Heptagon", u"Octagon"}));
@@ -328,32 +304,28 @@ TEST_F(CoilDlg, ASmallerSizeClampsTheHalfTurnsAndTheLabelFollowsAtOnce) {
   EXPECT_EQ(Stored(u"TotalCoils"), DwordValue(18));
 }
 
-TEST_F(CoilDlg, AStoredHalfTurnCountAboveTheSizesLimitIsShownAndSavedAsTheLimit) {
-  Put(u"TotalCoils", 100);
-  EXPECT_TRUE(Execute({[](TCoilDlg& dlg) {
-                         EXPECT_EQ(dlg.TrackBar1->Position(), 18);
-                         EXPECT_EQ(dlg.Label1->Caption(), u"total coils: 9.0");
+// Stored values outside their track bar's range (the half turns' by the grid's limit) are shown,
+// and saved after OK, as the nearest end of the range.
+TEST_F(CoilDlg, StoredValuesOutsideTheTrackBarsRangesAreShownAndSavedClamped) {
+  const struct {
+    const char16_t* name;
+    std::int32_t stored;
+    TLabel* TCoilDlg::*label;
+    const char16_t* shown;
+    std::int32_t saved;
+  } cases[] = {{u"TotalCoils", 100, &TCoilDlg::Label1, u"total coils: 9.0", 18},
+               {u"Width Top", 500, &TCoilDlg::Label2, u"top: 127", 127},
+               {u"Width Bottom", -3, &TCoilDlg::Label3, u"bottom: 0", 0},
+               {u"Diameter Top", 0, &TCoilDlg::Label6, u"top: 1", 1},
+               {u"Diameter Bottom", 1000, &TCoilDlg::Label7, u"bottom: 255", 255}};
+  for (const auto& c : cases) Put(c.name, c.stored);
+  EXPECT_TRUE(Execute({[&](TCoilDlg& dlg) {
+                         for (const auto& c : cases) {
+                           EXPECT_EQ((dlg.*c.label)->Caption(), c.shown) << c.stored;
+                         }
                        },
                        Ok}));
-  EXPECT_EQ(Stored(u"TotalCoils"), DwordValue(18));
-}
-
-TEST_F(CoilDlg, StoredValuesOutsideTheTrackBarsRangesAreClamped) {
-  Put(u"Width Top", 500);
-  Put(u"Width Bottom", -3);
-  Put(u"Diameter Top", 0);
-  Put(u"Diameter Bottom", 1000);
-  EXPECT_TRUE(Execute({[](TCoilDlg& dlg) {
-                         EXPECT_EQ(dlg.Label2->Caption(), u"top: 127");
-                         EXPECT_EQ(dlg.Label3->Caption(), u"bottom: 0");
-                         EXPECT_EQ(dlg.Label6->Caption(), u"top: 1");
-                         EXPECT_EQ(dlg.Label7->Caption(), u"bottom: 255");
-                       },
-                       Ok}));
-  EXPECT_EQ(Stored(u"Width Top"), DwordValue(127));
-  EXPECT_EQ(Stored(u"Width Bottom"), DwordValue(0));
-  EXPECT_EQ(Stored(u"Diameter Top"), DwordValue(1));
-  EXPECT_EQ(Stored(u"Diameter Bottom"), DwordValue(255));
+  for (const auto& c : cases) EXPECT_EQ(Stored(c.name), DwordValue(c.saved)) << c.stored;
 }
 
 TEST_F(CoilDlg, AnUnknownStoredShapeSelectsNoneAndBuildsTheCircle) {

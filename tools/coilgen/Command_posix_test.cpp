@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "testing/CoilgenCommand.h"
 #include "tools/coilgen/RunProcess.h"
 #include "tools/coilgen/TestFiles.h"
 
@@ -13,10 +14,6 @@ namespace coil {
 namespace {
 
 using Entries = std::vector<std::string>;
-
-TProcessResult Coilgen(const std::vector<std::string>& args, const TProcessOptions& options = {}) {
-  return RunProcess(COILGEN_COMMAND, args, options);
-}
 
 // What the scratch directory holds before a run.
 void MakeFile(const TScratchDir& dir, const std::string& name, const std::string& bytes) {

@@ -1,7 +1,5 @@
 // RunProcess with fork and exec. The child writes its two streams into temporary files rather
 // than pipes, so that a large output on one cannot block it while the other is read.
-#include "tools/coilgen/RunProcess.h"
-
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,18 +8,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "tools/coilgen/RunProcess.h"
+#include "tools/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int TemporaryFile(std::string& path) {
   const char* dir = std::getenv("TMPDIR");
@@ -69,8 +61,8 @@ TProcessResult RunProcess(const std::string& program, const std::vector<std::str
   }
   close(outFd);
   close(errFd);
-  result.out = Slurp(outPath);
-  result.err = Slurp(errPath);
+  result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
   unlink(outPath.c_str());
   unlink(errPath.c_str());
   return result;
