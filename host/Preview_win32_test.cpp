@@ -218,10 +218,9 @@ TEST_F(PreviewOnDisplay, TheMouseTurnsZoomsAndResetsTheView) {
 }
 
 TEST_F(PreviewOnDisplay, EveryWayOfClosingTakesThePreviewAway) {
-  const std::vector<TWindowsUser::TActions> ways = {
-      PressOk, CloseByCloseBox, [](HWND dialog) { PostKey(dialog, VK_RETURN); },
-      [](HWND dialog) { PostMessageW(dialog, WM_SYSKEYDOWN, VK_F4, 1 | KF_ALTDOWN << 16); },
-      [](HWND dialog) { PostMessageW(dialog, WM_CLOSE, 0, 0); }};
+  std::vector<TWindowsUser::TActions> ways = {PressOk,
+                                              [](HWND dialog) { PostKey(dialog, VK_RETURN); }};
+  for (const TCloseWay& way : kCloseWays) ways.push_back(way.close);
   for (std::size_t i = 0; i < ways.size(); ++i) {
     HWND preview = nullptr;
     Run([&](HWND dialog) {

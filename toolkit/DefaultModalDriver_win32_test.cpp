@@ -101,19 +101,6 @@ TEST_F(DefaultModalDriverOnDisplay, EachUserActionReachesItsControlOnce) {
   ExpectOwnerRestored();
 }
 
-/// One of the user's ways of closing a window.
-struct TCloseWay {
-  const char* name;
-  void (*close)(HWND dialog);
-};
-
-const TCloseWay kCloseWays[] = {
-    {"CloseBox", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-    {"AltF4",
-     [](HWND dialog) { PostMessageW(dialog, WM_SYSKEYDOWN, VK_F4, 1 | KF_ALTDOWN << 16); }},
-    {"CloseMessage", [](HWND dialog) { PostMessageW(dialog, WM_CLOSE, 0, 0); }},
-};
-
 class DefaultModalDriverCloseOnDisplay : public DefaultModalDriverOnDisplay,
                                          public testing::WithParamInterface<TCloseWay> {};
 

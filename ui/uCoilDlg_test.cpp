@@ -18,6 +18,7 @@
 #include "testing/GeneratedRecord.h"
 #include "testing/SettingsFixture.h"
 #include "testing/SettingsKey.h"
+#include "text/DecimalText.h"
 #include "toolkit/Locale.h"
 #include "toolkit/ScriptedUser.h"
 
@@ -109,40 +110,47 @@ TEST_F(CoilDlg, TheFormIsBuiltAsDesigned) {
   EXPECT_EQ(dlg.PixelsPerInch(), 96);
   EXPECT_EQ(dlg.Position(), TFormPosition::poOwnerFormCenter);
 
-  // The form as designed, in creation order: name, parent (empty: the form), left, top, width and
-  // height at 96 dpi, caption, tab order (-1: takes no focus).
-  const struct {
-    const char16_t *name, *parent;
+  // The form as designed, in creation order: name, parent, left, top, width and height at 96 dpi,
+  // caption, tab order (-1: takes no focus). Each group box holds two labels and two track bars,
+  // at the same places in each, numbered on from the box before; they come right after it.
+  struct TRow {
+    std::u16string name, parent;
     int left, top, width, height;
-    const char16_t* caption;
+    std::u16string caption;
     int tabOrder;
-  } table[] = {
-      {u"Label1", u"", 8, 11, 45, 13, u"total coils", -1},
-      {u"Label8", u"", 8, 71, 29, 13, u"shape", -1},
-      {u"BitBtn1", u"", 132, 324, 75, 25, u"OK", 0},
-      {u"RadioButton1", u"", 139, 41, 86, 17, u"clockwize coil", 1},
-      {u"RadioButton2", u"", 231, 41, 101, 17, u"anticlockwize coil", 2},
-      {u"TrackBar1", u"", 85, 8, 247, 22, u"", 3},
-      {u"GroupBox1", u"", 8, 95, 324, 73, u"Width", 4},
-      {u"Label2", u"GroupBox1", 10, 15, 22, 13, u"Top:", -1},
-      {u"Label3", u"GroupBox1", 8, 43, 38, 13, u"Bottom:", -1},
-      {u"TrackBar2", u"GroupBox1", 72, 12, 244, 22, u"", 0},
-      {u"TrackBar3", u"GroupBox1", 72, 40, 244, 22, u"", 1},
-      {u"GroupBox2", u"", 8, 171, 324, 73, u"Z Position", 5},
-      {u"Label4", u"GroupBox2", 10, 15, 22, 13, u"Top:", -1},
-      {u"Label5", u"GroupBox2", 8, 43, 38, 13, u"Bottom:", -1},
-      {u"TrackBar4", u"GroupBox2", 72, 12, 244, 22, u"", 0},
-      {u"TrackBar5", u"GroupBox2", 72, 40, 244, 22, u"", 1},
-      {u"GroupBox3", u"", 8, 247, 324, 73, u"Diameter", 6},
-      {u"Label6", u"GroupBox3", 10, 15, 22, 13, u"Top:", -1},
-      {u"Label7", u"GroupBox3", 8, 43, 38, 13, u"Bottom:", -1},
-      {u"TrackBar6", u"GroupBox3", 72, 12, 244, 22, u"", 0},
-      {u"TrackBar7", u"GroupBox3", 72, 40, 244, 22, u"", 1},
-      {u"ComboBox1", u"", 8, 39, 117, 21, u"", 7},
-      {u"ComboBox2", u"", 43, 68, 103, 21, u"", 8},
-      {u"CheckBox1", u"", 152, 70, 93, 17, u"Rotated", 9},
-      {u"CheckBox2", u"", 243, 70, 89, 17, u"Crystallized", 10},
   };
+  const TRow form[] = {
+      {u"Label1", u"CoilDlg", 8, 11, 45, 13, u"total coils", -1},
+      {u"Label8", u"CoilDlg", 8, 71, 29, 13, u"shape", -1},
+      {u"BitBtn1", u"CoilDlg", 132, 324, 75, 25, u"OK", 0},
+      {u"RadioButton1", u"CoilDlg", 139, 41, 86, 17, u"clockwize coil", 1},
+      {u"RadioButton2", u"CoilDlg", 231, 41, 101, 17, u"anticlockwize coil", 2},
+      {u"TrackBar1", u"CoilDlg", 85, 8, 247, 22, u"", 3},
+      {u"GroupBox1", u"CoilDlg", 8, 95, 324, 73, u"Width", 4},
+      {u"GroupBox2", u"CoilDlg", 8, 171, 324, 73, u"Z Position", 5},
+      {u"GroupBox3", u"CoilDlg", 8, 247, 324, 73, u"Diameter", 6},
+      {u"ComboBox1", u"CoilDlg", 8, 39, 117, 21, u"", 7},
+      {u"ComboBox2", u"CoilDlg", 43, 68, 103, 21, u"", 8},
+      {u"CheckBox1", u"CoilDlg", 152, 70, 93, 17, u"Rotated", 9},
+      {u"CheckBox2", u"CoilDlg", 243, 70, 89, 17, u"Crystallized", 10},
+  };
+  const TRow inGroupBox[] = {{u"Label", u"", 10, 15, 22, 13, u"Top:", -1},
+                             {u"Label", u"", 8, 43, 38, 13, u"Bottom:", -1},
+                             {u"TrackBar", u"", 72, 12, 244, 22, u"", 0},
+                             {u"TrackBar", u"", 72, 40, 244, 22, u"", 1}};
+  std::vector<TRow> table;
+  int firstInBox = 2;  // Label2, Label3, TrackBar2 and TrackBar3 in the first box
+  for (const TRow& row : form) {
+    table.push_back(row);
+    if (!row.name.starts_with(u"GroupBox")) continue;
+    for (int i = 0; i < 4; ++i) {
+      TRow inside = inGroupBox[i];
+      inside.name += DecimalText(firstInBox + i % 2);
+      inside.parent = row.name;
+      table.push_back(inside);
+    }
+    firstInBox += 2;
+  }
   // The dialog's fields, in the same order.
   const TComponent* fields[] = {
       dlg.Label1,    dlg.Label8,    dlg.BitBtn1,   dlg.RadioButton1, dlg.RadioButton2,
@@ -150,8 +158,8 @@ TEST_F(CoilDlg, TheFormIsBuiltAsDesigned) {
       dlg.TrackBar3, dlg.GroupBox2, dlg.Label4,    dlg.Label5,       dlg.TrackBar4,
       dlg.TrackBar5, dlg.GroupBox3, dlg.Label6,    dlg.Label7,       dlg.TrackBar6,
       dlg.TrackBar7, dlg.ComboBox1, dlg.ComboBox2, dlg.CheckBox1,    dlg.CheckBox2};
-  ASSERT_EQ(dlg.ComponentCount(), std::size(table));
-  for (std::size_t i = 0; i < std::size(table); ++i) {
+  ASSERT_EQ(dlg.ComponentCount(), table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
     const auto& row = table[i];
     SCOPED_TRACE(testing::Message() << i);
     EXPECT_EQ(&dlg.Components(i), fields[i]);
@@ -159,7 +167,7 @@ TEST_F(CoilDlg, TheFormIsBuiltAsDesigned) {
     ASSERT_NE(control, nullptr);
     ASSERT_NE(control->Parent(), nullptr);
     EXPECT_EQ(control->Name(), row.name);
-    EXPECT_EQ(control->Parent()->Name(), *row.parent ? row.parent : u"CoilDlg");
+    EXPECT_EQ(control->Parent()->Name(), row.parent);
     EXPECT_EQ((std::array{control->Left(), control->Top(), control->Width(), control->Height()}),
               (std::array{row.left, row.top, row.width, row.height}));
     EXPECT_EQ(control->Caption(), row.caption);
