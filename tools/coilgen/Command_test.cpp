@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
              3,
              "coilgen: warning: neighbouring turns overlap from 0.00 to 3.00 turns along the coil: "
              "at worst the tube is 45.0 wide where the turns are 41.2 apart (steps of 1/127)\n"}),
-    [](const testing::TestParamInfo<TRun>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TRun>& run) { return run.param.name; });
 
 TEST(Command, HelpAndVersionGoToStandardOutput) {
   const TProcessResult help = Coilgen({"--help"});
