@@ -32,12 +32,15 @@ TEST(CoilParameters, RangesAndDefaults) {
 }
 
 TEST(CoilParameters, OnlyTheHalfTurnsDependOnTheGrid) {
-  for (std::int32_t code = -1; code <= kSizeCodeCount; ++code) {
-    EXPECT_EQ(CoilParameter(&TCoilSettings::TotalCoils).Max(code),
-              MaxHalfTurns(GridSizeForCode(code).RowCount));
-    EXPECT_EQ(CoilParameter(&TCoilSettings::WidthTop).Max(code), 127);
+  // The largest half-turn count of each size code; an unknown code has the limit of code 0.
+  const struct {
+    std::int32_t code, maxHalfTurns;
+  } sizes[] = {{-1, 18}, {0, 18}, {1, 8}, {2, 2}, {3, 1}, {4, 40}, {5, 82}, {6, 168}, {7, 18}};
+  for (const auto& size : sizes) {
+    EXPECT_EQ(CoilParameter(&TCoilSettings::TotalCoils).Max(size.code), size.maxHalfTurns)
+        << size.code;
+    EXPECT_EQ(CoilParameter(&TCoilSettings::WidthTop).Max(size.code), 127) << size.code;
   }
-  EXPECT_EQ(CoilParameter(&TCoilSettings::TotalCoils).Max(6), 168);
 }
 
 TEST(CoilParameters, SizeLabelsAreCellsAroundByCellsAlong) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
+
+#include "testing/LittleEndian.h"
 
 namespace coil {
 namespace {
@@ -23,13 +24,8 @@ TEST(FormatGrid, IsLittleEndianFloatTriplesWithUOuterAndVInner) {
   // 1.0f is 0x3F800000 and -2.0f 0xC0000000, lowest byte first.
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x00\x00\x80\x3F\x00\x00\x00\xC0", 8));
   for (int point = 0; point < 6; ++point) {
-    float z;
-    std::uint32_t bits = 0;
-    for (int b = 0; b < 4; ++b) {
-      bits |= std::uint32_t{static_cast<std::uint8_t>(bytes[point * 12 + 8 + b])} << (8 * b);
-    }
-    std::memcpy(&z, &bits, 4);
-    EXPECT_EQ(z, static_cast<float>(point)) << "point " << point;  // u * 3 + v in file order
+    // u * 3 + v in file order
+    EXPECT_EQ(LittleEndianFloat(bytes, point * 12 + 8), static_cast<float>(point)) << point;
   }
 }
 

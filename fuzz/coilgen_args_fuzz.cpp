@@ -20,6 +20,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzTarget.h"
 #include "tools/coilgen/Coilgen.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {
@@ -42,26 +43,6 @@ std::vector<std::string> DecodeArguments(const std::uint8_t* data, std::size_t s
   }
   return args;
 }
-
-// A private folder, removed with everything in it when the process ends normally.
-class TScratchFolder {
- public:
-  TScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "coilgen-fuzz-XXXXXX").string();
-    FUZZ_CHECK(mkdtemp(name.data()) != nullptr);
-    path_ = name;
-  }
-  ~TScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TScratchFolder(const TScratchFolder&) = delete;
-  TScratchFolder& operator=(const TScratchFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // Standard output on /dev/null for as long as the scope lasts.
 class TQuietStandardOutput {
@@ -101,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> args = DecodeArguments(data, size);
   const std::vector<std::string_view> views(args.begin(), args.end());
 
-  static const TScratchFolder scratch;
+  // A private folder, removed with everything in it when the process ends normally.
+  static const TScratchDir scratch;
+  FUZZ_CHECK(!scratch.Path().empty());
   const fs::path home = fs::current_path();
   fs::current_path(scratch.Path());
   std::ostringstream out, err;

@@ -16,6 +16,7 @@
 
 #include "coil/CoilGenerator.h"
 #include "host/PluginFixture_win32.h"
+#include "testing/ProcessLevels_win32.h"
 #include "testing/toolkit/WindowsUser_win32.h"
 
 namespace coil {
@@ -33,27 +34,6 @@ bool Inside(const RECT& inner, const RECT& outer) {
 bool CentredOn(const RECT& inner, const RECT& outer) {
   return std::abs((inner.left + inner.right) - (outer.left + outer.right)) <= 1 &&
          std::abs((inner.top + inner.bottom) - (outer.top + outer.bottom)) <= 1;
-}
-
-// Kernel handles by probing every handle value: Wine's GetProcessHandleCount answers 0.
-int CountHandles() {
-  int count = 0;
-  DWORD flags;
-  for (ULONG_PTR value = 4; value < 0x10000; value += 4) {
-    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) ? 1 : 0;
-  }
-  return count;
-}
-
-BOOL CALLBACK CountWindow(HWND, LPARAM count) {
-  ++*reinterpret_cast<int*>(count);
-  return TRUE;
-}
-
-int CountThreadWindows() {
-  int count = 0;
-  EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
-  return count;
 }
 
 /// Whether the module at `module` has a window class of the toolkit's registered.
@@ -152,10 +132,11 @@ TEST_F(MisbehavingHostOnDisplay, ACallFromAnotherThreadWorksAndReturns) {
 
 // The module pins itself on its first load, so that the host's unloads cannot leak what the
 // run-time leaves behind: every load after the first is the same module, already initialised.
-TEST_F(MisbehavingHostOnDisplay, TwoHundredLoadsCallsAndUnloadsLeaveNothingBehind) {
+// Twenty cycles show a leak of a handle a cycle against the tolerance; the soak run does 200.
+TEST_F(MisbehavingHostOnDisplay, LoadsCallsAndUnloadsLeaveNothingBehind) {
   const HMODULE first = plugin_->Module();
   int windows = 0, handles = 0;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 20; ++i) {
     record_->AR = i % 7;
     const TExecOutcome outcome = Run(i % 2 ? CloseByCloseBox : PressOk);
     ASSERT_FALSE(outcome.raised) << i;

@@ -38,6 +38,7 @@ TEST_F(PluginModule, ExportsImportsAndResources) {
 }
 
 TEST_F(PluginModule, ClosedWithoutOkLeavesEveryByteAndTheStoreAlone) {
+  RegDeleteTreeW(HKEY_CURRENT_USER, kTestParentKeyW);  // no stored settings
   record_->AR = 2;
   const std::vector<unsigned char> before = Bytes(*record_);
   const TExecOutcome outcome = Run([](HWND dialog) {
@@ -48,7 +49,7 @@ TEST_F(PluginModule, ClosedWithoutOkLeavesEveryByteAndTheStoreAlone) {
   EXPECT_FALSE(outcome.confirmed);
   EXPECT_TRUE(Bytes(*record_) == before);
   HKEY section;
-  EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsSubkey, 0, KEY_READ, &section),
+  EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, kTestSettingsKeyW, 0, KEY_READ, &section),
             ERROR_SUCCESS);
   EXPECT_TRUE(IsWindowEnabled(owner_));
 }
@@ -72,7 +73,7 @@ TEST_F(PluginModule, SecondCallShowsWhatTheFirstLeft) {
                 PressOk(dialog);
               }).confirmed);
   for (bool storeLost : {false, true}) {
-    if (storeLost) RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
+    if (storeLost) RegDeleteTreeW(HKEY_CURRENT_USER, kTestParentKeyW);
     LRESULT shape = -2;
     BOOL rotatedEnabled = FALSE;
     Run([&](HWND dialog) {
@@ -87,7 +88,7 @@ TEST_F(PluginModule, SecondCallShowsWhatTheFirstLeft) {
 
 TEST_F(PluginModule, StoreErrorReachesTheHostAsCoilsStructuredException) {
   HKEY section;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsSubkey, 0, nullptr, 0, KEY_ALL_ACCESS,
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestSettingsKeyW, 0, nullptr, 0, KEY_ALL_ACCESS,
                             nullptr, &section, nullptr),
             ERROR_SUCCESS);
   const BYTE binary[4] = {1, 2, 3, 4};
@@ -105,7 +106,7 @@ TEST_F(PluginModule, StoreErrorReachesTheHostAsCoilsStructuredException) {
   EXPECT_TRUE(Bytes(*record_) == before);
   EXPECT_TRUE(IsWindowEnabled(owner_));
   // The host goes on: its next call works.
-  RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
+  RegDeleteTreeW(HKEY_CURRENT_USER, kTestParentKeyW);
   EXPECT_TRUE(Run(PressOk).confirmed);
 }
 
@@ -124,8 +125,7 @@ TEST_F(PluginModule, EverySizeCodeUnderEitherHostFloatingPointState) {
       // The defaults each time, with the half turns that the grid allows: the previous grid's
       // clamp is stored over.
       TCoilSettings settings;
-      RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
-      SetStored(L"TotalCoils", settings.TotalCoils);
+      StoreSettings(settings);
       record_->AR = code;
       settings.TotalCoils =
           std::min(settings.TotalCoils, MaxHalfTurns(GridSizeForCode(code).RowCount));

@@ -114,6 +114,15 @@ void Mouse(HWND window, const std::vector<TMouseStep>& steps) {
   }
 }
 
+/// A double-click on the preview: back to the first view, which the module otherwise keeps from
+/// one call to the next.
+void BackToTheFirstView(HWND preview) {
+  Mouse(preview, {{0, 0, MOUSEEVENTF_LEFTDOWN},
+                  {0, 0, MOUSEEVENTF_LEFTUP},
+                  {0, 0, MOUSEEVENTF_LEFTDOWN},
+                  {0, 0, MOUSEEVENTF_LEFTUP}});
+}
+
 using PreviewOnDisplay = PluginModule;
 
 TEST_F(PreviewOnDisplay, AppearsBesideTheDialogWithoutTakingActivationOrFocus) {
@@ -160,6 +169,7 @@ TEST_F(PreviewOnDisplay, ShowsTheCoreRenderersFrameAndFollowsATrackBar) {
   EXPECT_FALSE(Run([](HWND dialog) {
                  const HWND preview = PreviewOf(dialog);
                  ASSERT_NE(preview, nullptr);
+                 BackToTheFirstView(preview);
                  TCoilSettings shown;
                  EXPECT_TRUE(ShowsCoreFrame(preview, shown));
                  const TImage before = ReadBack(preview, LayoutOf(preview).coil);
@@ -201,15 +211,13 @@ TEST_F(PreviewOnDisplay, TheMouseTurnsZoomsAndResetsTheView) {
       Run([](HWND dialog) {
         const HWND preview = PreviewOf(dialog);
         ASSERT_NE(preview, nullptr);
+        BackToTheFirstView(preview);
         const TCoilSettings shown;
         ASSERT_TRUE(ShowsCoreFrame(preview, shown));
         Mouse(preview,
               {{0, 0, MOUSEEVENTF_LEFTDOWN}, {20, 0, 0}, {20, 10, 0}, {0, 0, MOUSEEVENTF_LEFTUP}});
         EXPECT_TRUE(ShowsCoreFrame(preview, shown, Dragged(TView{}, 40, 10)));
-        Mouse(preview, {{0, 0, MOUSEEVENTF_LEFTDOWN},
-                        {0, 0, MOUSEEVENTF_LEFTUP},
-                        {0, 0, MOUSEEVENTF_LEFTDOWN},
-                        {0, 0, MOUSEEVENTF_LEFTUP}});
+        BackToTheFirstView(preview);
         EXPECT_TRUE(ShowsCoreFrame(preview, shown));
         Mouse(preview, {{0, 0, MOUSEEVENTF_WHEEL}});
         EXPECT_TRUE(ShowsCoreFrame(preview, shown, Zoomed(TView{}, WHEEL_DELTA)));
@@ -218,10 +226,9 @@ TEST_F(PreviewOnDisplay, TheMouseTurnsZoomsAndResetsTheView) {
 }
 
 TEST_F(PreviewOnDisplay, EveryWayOfClosingTakesThePreviewAway) {
-  const std::vector<TWindowsUser::TActions> ways = {
-      PressOk, CloseByCloseBox, [](HWND dialog) { PostKey(dialog, VK_RETURN); },
-      [](HWND dialog) { PostMessageW(dialog, WM_SYSKEYDOWN, VK_F4, 1 | KF_ALTDOWN << 16); },
-      [](HWND dialog) { PostMessageW(dialog, WM_CLOSE, 0, 0); }};
+  std::vector<TWindowsUser::TActions> ways = {PressOk,
+                                              [](HWND dialog) { PostKey(dialog, VK_RETURN); }};
+  for (const TCloseWay& way : kCloseWays) ways.push_back(way.close);
   for (std::size_t i = 0; i < ways.size(); ++i) {
     HWND preview = nullptr;
     Run([&](HWND dialog) {
@@ -240,6 +247,7 @@ TEST_F(PreviewOnDisplay, EveryWayOfClosingTakesThePreviewAway) {
 // OK, every byte of the record and the store stay; with OK, the record gets the generator's coil.
 TEST_F(PreviewOnDisplay, ManyFramesChangeNothingTheDialogDoes) {
   const std::vector<unsigned char> before = Bytes(*record_);
+  const auto storedBefore = StoredValues();
   const auto moveThumbs = [](HWND dialog) {
     const HWND preview = PreviewOf(dialog);
     for (const wchar_t* group : {L"Width", L"Z Position", L"Diameter"}) {
@@ -259,9 +267,7 @@ TEST_F(PreviewOnDisplay, ManyFramesChangeNothingTheDialogDoes) {
                  CloseByCloseBox(dialog);
                }).confirmed);
   EXPECT_TRUE(Bytes(*record_) == before);
-  HKEY section;
-  EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsSubkey, 0, KEY_READ, &section),
-            ERROR_SUCCESS);
+  EXPECT_EQ(StoredValues(), storedBefore);
 
   TCoilSettings expected;
   expected.TotalCoils = 5;

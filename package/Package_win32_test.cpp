@@ -15,6 +15,7 @@
 #include "PackageContents.h"
 #include "host/PluginLibrary_win32.h"
 #include "testing/ModuleImage_win32.h"
+#include "testing/SettingsKey.h"
 
 namespace coil {
 namespace {
@@ -81,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Package, PackageText, testing::ValuesIn(kPackageTexts),
 
 // RemoveCoilSettings.reg, imported as a user imports it, deletes Coil's key with its values and
 // subkeys and nothing else: its parent keeps its values and its sibling stays.
-constexpr wchar_t kParentKey[] = L"Software\\MIRVELD\\TASSENDO";
-constexpr wchar_t kCoilKey[] = L"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
-constexpr wchar_t kSiblingKey[] = L"Software\\MIRVELD\\TASSENDO\\Other Plugin";
+constexpr wchar_t kSiblingKey[] = L"" COIL_TEST_PARENT_KEY "\\Other Plugin";
 
 struct TImport {
   const char* name;
@@ -146,12 +145,11 @@ long long RunProgram(std::wstring commandLine, HANDLE standardOutput = nullptr) 
 TEST(PackageCoilgen, PrintsTheProjectsVersion) {
   const std::wstring outputFile = ProgramFolder() + L"coilgen-version.txt";
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-  const HANDLE output = CreateFileW(outputFile.c_str(), GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE output =
+      CreateFileW(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(output, INVALID_HANDLE_VALUE);
-  const long long status =
-      RunProgram(L"\"" + Unpacked(L"coilgen.exe") + L"\" --version", output);
+  const long long status = RunProgram(L"\"" + Unpacked(L"coilgen.exe") + L"\" --version", output);
   CloseHandle(output);
   std::ifstream file(std::filesystem::path(outputFile), std::ios::binary);
   const std::string printed(std::istreambuf_iterator<char>(file), {});
@@ -164,21 +162,21 @@ TEST(PackageCoilgen, PrintsTheProjectsVersion) {
 
 class RemoveSettingsFile : public testing::TestWithParam<TImport> {
  protected:
-  void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, kParentKey); }
-  void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, kParentKey); }
+  void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, kTestParentKeyW); }
+  void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, kTestParentKeyW); }
 };
 
 TEST_P(RemoveSettingsFile, DeletesCoilsKeyAndNothingElse) {
-  SetDword(kParentKey, L"Editor", 1);
-  SetDword(kCoilKey, L"Width Top", 20);
-  SetDword((std::wstring(kCoilKey) + L"\\Below").c_str(), L"Value", 3);
+  SetDword(kTestParentKeyW, L"Editor", 1);
+  SetDword(kTestSettingsKeyW, L"Width Top", 20);
+  SetDword((std::wstring(kTestSettingsKeyW) + L"\\Below").c_str(), L"Value", 3);
   SetDword(kSiblingKey, L"Width Top", 4);
 
   const std::wstring file = Unpacked(L"RemoveCoilSettings.reg");
   EXPECT_EQ(RunProgram(std::wstring(GetParam().command) + L" \"" + file + L"\""), 0);
 
-  EXPECT_FALSE(KeyExists(kCoilKey));
-  EXPECT_EQ(Dword(kParentKey, L"Editor"), 1u);
+  EXPECT_FALSE(KeyExists(kTestSettingsKeyW));
+  EXPECT_EQ(Dword(kTestParentKeyW, L"Editor"), 1u);
   EXPECT_EQ(Dword(kSiblingKey, L"Width Top"), 4u);
 }
 

@@ -72,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{u"\n12", kInvalid}, TextCase{u"\u00A012", kInvalid},
                     TextCase{u"\u0661", kInvalid}, TextCase{u"\uFF11", kInvalid}));
 
+// The letters that a hexadecimal reading takes are no decimal digits: alone, and right after
+// digits, where a digit check that took them (a as ten) would read on.
+INSTANTIATE_TEST_SUITE_P(HexadecimalLettersWithoutAPrefix, IntegerTextParse,
+                         testing::Values(TextCase{u"a", kInvalid}, TextCase{u"A", kInvalid},
+                                         TextCase{u"f", kInvalid}, TextCase{u"F", kInvalid},
+                                         TextCase{u"1a", kInvalid}, TextCase{u"12A", kInvalid},
+                                         TextCase{u"9f", kInvalid}, TextCase{u"-7F", kInvalid},
+                                         TextCase{u" 0a", kInvalid}));
+
 TEST(IntegerText, ParsesTextOfAnyLength) {
   EXPECT_EQ(ParseIntegerText(std::u16string(100000, u' ') + u"42"), 42);
   EXPECT_EQ(ParseIntegerText(std::u16string(100000, u'0') + u"42"), 42);

@@ -76,6 +76,49 @@ TEST(RenderCoilPicture, ShowsTheSideAndACapInTheirColoursForBothDirections) {
   }
 }
 
+// The side's pixels in the highest and the lowest tenth of the coil's box, by hue: blue (more
+// green than red, the top end's colour) or violet (more red than green, the bottom end's).
+struct TEndHues {
+  int highBlue = 0, highViolet = 0, lowBlue = 0, lowViolet = 0;
+};
+
+TEndHues EndHues(const TRendered& r) {
+  TEndHues hues;
+  const std::int32_t tenth = (r.bottom - r.top + 1) / 10;
+  for (std::int32_t y = r.top; y <= r.bottom; ++y) {
+    const bool high = y<r.top + tenth, low = y> r.bottom - tenth;
+    if (!high && !low) continue;
+    const std::uint8_t* background = r.image.Pixel(0, y);
+    for (std::int32_t x = r.left; x <= r.right; ++x) {
+      const std::uint8_t* p = r.image.Pixel(x, y);
+      if (std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
+                  std::abs(p[2] - background[2]) <=
+              6 ||
+          p[0] > p[2] + 60) {
+        continue;  // the background, or a cap
+      }
+      const bool blue = p[1] > p[0] + 20, violet = p[0] > p[1] + 20;
+      (high ? hues.highBlue : hues.lowBlue) += blue;
+      (high ? hues.highViolet : hues.lowViolet) += violet;
+    }
+  }
+  return hues;
+}
+
+// The top end (row 0, low: z rises from the top end to the bottom end by default) is blue, the
+// bottom end violet: seen from above, the bottom end is high in the picture.
+TEST(RenderCoilPicture, ShadesTheSideFromBlueAtTheTopEndToVioletAtTheBottomEnd) {
+  for (std::int32_t clockwize : {1, -1}) {
+    TCoilSettings settings;
+    settings.Clockwize = clockwize;
+    const TEndHues hues = EndHues(Render(settings, 0, 320, 240));
+    EXPECT_GT(hues.lowBlue, 100) << clockwize;
+    EXPECT_GT(hues.highViolet, 100) << clockwize;
+    EXPECT_LT(hues.lowViolet * 10, hues.lowBlue) << clockwize;
+    EXPECT_LT(hues.highBlue * 10, hues.highViolet) << clockwize;
+  }
+}
+
 TEST(RenderCoilPicture, DrawsEveryGridSize) {
   for (std::int32_t code = 0; code <= 6; ++code) {
     const TRendered r = Render(TCoilSettings{}, code, 160, 120);

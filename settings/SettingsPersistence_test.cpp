@@ -8,14 +8,12 @@
 
 #include "registry/RegistryIniFile.h"
 #include "testing/SettingsFixture.h"
+#include "testing/SettingsKey.h"
 #include "testing/registry/MemoryRegistryStore.h"
 #include "testing/registry/RegistryTesting.h"
 
 namespace coil {
 namespace {
-
-constexpr std::u16string_view kKeyPath = u"Software\\MIRVELD\\TASSENDO";
-constexpr std::u16string_view kSectionPath = u"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
 
 using namespace testing_registry;
 
@@ -42,9 +40,10 @@ void PutAll(TMemoryRegistryStore& store, const TCoilSettings& settings) {
     std::visit(
         [&](auto member) {
           if constexpr (std::is_same_v<decltype(member), bool TCoilSettings::*>) {
-            store.PutValue(kSectionPath, setting.name, kRegSz, Sz(settings.*member ? u"1" : u"0"));
+            store.PutValue(kTestSettingsKey, setting.name, kRegSz,
+                           Sz(settings.*member ? u"1" : u"0"));
           } else {
-            store.PutValue(kSectionPath, setting.name, kRegDword, Dword(settings.*member));
+            store.PutValue(kTestSettingsKey, setting.name, kRegDword, Dword(settings.*member));
           }
         },
         setting.member);
@@ -54,7 +53,7 @@ void PutAll(TMemoryRegistryStore& store, const TCoilSettings& settings) {
 class SettingsPersistence : public SettingsFixture {
  protected:
   std::optional<TRegValue> Stored(std::u16string_view name) const {
-    return store_.GetValue(kSectionPath, name);
+    return store_.GetValue(kTestSettingsKey, name);
   }
 
   TMemoryRegistryStore store_;
@@ -70,7 +69,7 @@ TEST_F(SettingsPersistence, TheElevenValuesInOrderWithTheirKinds) {
     EXPECT_EQ(kStoredSettings[i].name, names[i]) << i;
     EXPECT_EQ(kStoredSettings[i].member.index(), i < 9 ? 0u : 1u) << i;
   }
-  EXPECT_EQ(kSettingsKeyPath, u"\\Software\\MIRVELD\\TASSENDO");
+  EXPECT_EQ(kSettingsKeyPath, u"\\" COIL_TEST_PARENT_KEY);
   EXPECT_EQ(kSettingsSection, u"Coil Plugin");
 }
 
@@ -78,14 +77,14 @@ TEST_F(SettingsPersistence, LoadFromNothingCreatesOnlyTheKeyPathAndKeepsEveryPar
   CoilSettings = kOther;
   RegLoadSettings(store_);
   EXPECT_EQ(CoilSettings, kOther);
-  EXPECT_TRUE(store_.KeyExists(kKeyPath));
-  EXPECT_FALSE(store_.KeyExists(kSectionPath));
+  EXPECT_TRUE(store_.KeyExists(kTestParentKey));
+  EXPECT_FALSE(store_.KeyExists(kTestSettingsKey));
   EXPECT_EQ(store_.OpenKeyCount(), 0u);
 }
 
 TEST_F(SettingsPersistence, SaveOfTheDefaultsWritesNineDwordsAndTwoTexts) {
   RegSaveSettings(store_);
-  EXPECT_EQ(store_.ValueNames(kSectionPath).size(), 11u);
+  EXPECT_EQ(store_.ValueNames(kTestSettingsKey).size(), 11u);
   const std::uint32_t integers[] = {4, 20, 20, 0, 255, 214, 214, 1, 0};
   for (std::size_t i = 0; i < 9; ++i) {
     EXPECT_EQ(Stored(kStoredSettings[i].name), (TRegValue{kRegDword, Dword(integers[i])})) << i;
@@ -107,7 +106,7 @@ TEST_F(SettingsPersistence, SaveThenLoadGivesEveryParameterBack) {
 }
 
 TEST_F(SettingsPersistence, IntegerStoredAsTextLoadsAndStaysText) {
-  store_.PutValue(kSectionPath, u"TotalCoils", kRegSz, Sz(u"12"));
+  store_.PutValue(kTestSettingsKey, u"TotalCoils", kRegSz, Sz(u"12"));
   RegLoadSettings(store_);
   EXPECT_EQ(CoilSettings.TotalCoils, 12);
   CoilSettings.TotalCoils = -7;
@@ -115,7 +114,7 @@ TEST_F(SettingsPersistence, IntegerStoredAsTextLoadsAndStaysText) {
   EXPECT_EQ(Stored(u"TotalCoils"), (TRegValue{kRegSz, Sz(u"-7")}));
   EXPECT_EQ(Stored(u"Width Top"), (TRegValue{kRegDword, Dword(20)}));
 
-  store_.PutValue(kSectionPath, u"TotalCoils", kRegSz, Sz(u"abc"));
+  store_.PutValue(kTestSettingsKey, u"TotalCoils", kRegSz, Sz(u"abc"));
   CoilSettings.TotalCoils = 5;
   RegLoadSettings(store_);
   EXPECT_EQ(CoilSettings.TotalCoils, 5);
@@ -134,7 +133,7 @@ TEST_F(SettingsPersistence, FlagsReadFromTextOrIntegerAndAreSavedAsText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.stored.data) + " before " + std::to_string(c.before));
-    store_.PutValue(kSectionPath, u"Shape Rotated", c.stored.type, c.stored.data);
+    store_.PutValue(kTestSettingsKey, u"Shape Rotated", c.stored.type, c.stored.data);
     CoilSettings.ShapeRotated = c.before;
     RegLoadSettings(store_);
     EXPECT_EQ(CoilSettings.ShapeRotated, c.loaded);
@@ -145,7 +144,7 @@ TEST_F(SettingsPersistence, FlagsReadFromTextOrIntegerAndAreSavedAsText) {
 
 TEST_F(SettingsPersistence, WrongTypeEndsTheLoadAfterTheValuesBeforeIt) {
   PutAll(store_, kOther);
-  store_.PutValue(kSectionPath, u"Width Top", kRegBinary, Dword(100));
+  store_.PutValue(kTestSettingsKey, u"Width Top", kRegBinary, Dword(100));
   EXPECT_EQ(ErrorOf([&] { RegLoadSettings(store_); }), "Invalid data type for 'Width Top'");
   TCoilSettings expected{};
   expected.TotalCoils = kOther.TotalCoils;
@@ -185,9 +184,9 @@ TEST_F(SettingsPersistence, FailedWriteEndsTheSaveAtThatValue) {
     CoilSettings = kOther;
     EXPECT_EQ(ErrorOf([&] { RegSaveSettings(store); }),
               "Failed to set data for '" + Narrow(name) + "'");
-    EXPECT_EQ(store.ValueNames(kSectionPath).size(), failing);
+    EXPECT_EQ(store.ValueNames(kTestSettingsKey).size(), failing);
     for (std::size_t i = 0; i < kStoredSettings.size(); ++i) {
-      EXPECT_EQ(store.GetValue(kSectionPath, kStoredSettings[i].name).has_value(), i < failing)
+      EXPECT_EQ(store.GetValue(kTestSettingsKey, kStoredSettings[i].name).has_value(), i < failing)
           << Narrow(kStoredSettings[i].name);
     }
     EXPECT_EQ(store.OpenKeyCount(), 0u);
@@ -197,13 +196,13 @@ TEST_F(SettingsPersistence, FailedWriteEndsTheSaveAtThatValue) {
 TEST_F(SettingsPersistence, SectionThatCannotBeCreatedFailsTheSave) {
   store_.FailCalls(TRegOperation::CreateKey, u"Coil Plugin");
   EXPECT_EQ(ErrorOf([&] { RegSaveSettings(store_); }), "Failed to create key Coil Plugin");
-  EXPECT_FALSE(store_.KeyExists(kSectionPath));
+  EXPECT_FALSE(store_.KeyExists(kTestSettingsKey));
   EXPECT_EQ(store_.OpenKeyCount(), 0u);
 }
 
 TEST_F(SettingsPersistence, KeyPathThatCannotBeOpenedLoadsNothingAndFailsTheSave) {
   PutAll(store_, kOther);
-  store_.FailCalls(TRegOperation::CreateKey, kKeyPath);
+  store_.FailCalls(TRegOperation::CreateKey, kTestParentKey);
   RegLoadSettings(store_);
   EXPECT_EQ(CoilSettings, TCoilSettings{});
   EXPECT_EQ(ErrorOf([&] { RegSaveSettings(store_); }), "Failed to create key Coil Plugin");

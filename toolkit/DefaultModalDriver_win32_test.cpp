@@ -70,9 +70,12 @@ class DefaultModalDriverOnDisplay : public testing::Test {
 TEST(Win32Platform, GivesTheModalLoopAndTheSeparatorOfTheUsersSettings) {
   const TPlatformScope platform(Win32Platform());
   EXPECT_EQ(CurrentModalDriver(), &Win32ModalDriver());
-  wchar_t separator[4] = {};
-  ASSERT_NE(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4), 0);
-  EXPECT_EQ(DecimalSeparator(), static_cast<char16_t>(separator[0]));
+  // The separator that the user's regional settings hold, read where they are stored.
+  wchar_t stored[8] = L".";
+  DWORD size = sizeof stored;
+  RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
+               nullptr, stored, &size);
+  EXPECT_EQ(DecimalSeparator(), static_cast<char16_t>(stored[0]));
 }
 
 TEST_F(DefaultModalDriverOnDisplay, EachUserActionReachesItsControlOnce) {
@@ -111,19 +114,6 @@ TEST_F(DefaultModalDriverOnDisplay, EachUserActionReachesItsControlOnce) {
   EXPECT_TRUE(box_->Checked());
   ExpectOwnerRestored();
 }
-
-/// One of the user's ways of closing a window.
-struct TCloseWay {
-  const char* name;
-  void (*close)(HWND dialog);
-};
-
-const TCloseWay kCloseWays[] = {
-    {"CloseBox", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-    {"AltF4",
-     [](HWND dialog) { PostMessageW(dialog, WM_SYSKEYDOWN, VK_F4, 1 | KF_ALTDOWN << 16); }},
-    {"CloseMessage", [](HWND dialog) { PostMessageW(dialog, WM_CLOSE, 0, 0); }},
-};
 
 class DefaultModalDriverCloseOnDisplay : public DefaultModalDriverOnDisplay,
                                          public testing::WithParamInterface<TCloseWay> {};

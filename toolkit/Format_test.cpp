@@ -54,5 +54,12 @@ TEST(Locale, AScopeReplacesThePlatformsSeparator) {
   EXPECT_EQ(FormatHalves(3), u"1.5");
 }
 
+// Without a platform numbers are formatted as in the C locale.
+TEST(Locale, WithoutAPlatformTheSeparatorIsThePoint) {
+  EXPECT_EQ(DecimalSeparator(), u'.');
+  TDecimalSeparatorScope comma(u',');
+  EXPECT_EQ(DecimalSeparator(), u',');
+}
+
 }  // namespace
 }  // namespace coil

@@ -8,6 +8,7 @@
 
 #include "coil/CoilGenerator.h"
 #include "render/SculptMap.h"
+#include "testing/GeneratedRecord.h"
 #include "testing/SettingsFixture.h"
 #include "testing/registry/MemoryRegistryStore.h"
 #include "testing/toolkit/ScriptedUser.h"
@@ -95,6 +96,11 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
   fat.ZPosBottom = 225;
   TCoilSettings noWidth = unmoved;
   noWidth.WidthTop = noWidth.WidthBottom = 0;
+  // Eight half turns of a tube 45 wide: 0 to 255 as shown, they would clear each other; OK
+  // builds them from 45 to 210, where they overlap, and the warning is about that coil.
+  TCoilSettings clampedTogether;
+  clampedTogether.TotalCoils = 8;
+  clampedTogether.WidthTop = clampedTogether.WidthBottom = 45;
   const struct {
     TShownCoil shown;
     std::vector<TStatusLine> status;
@@ -115,6 +121,10 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
       {{noWidth, 4},
        {{u"17 x 65 points", false},
         {u"Map has too little surface: the viewer shows a sphere", true}}},
+      {{clampedTogether, 0},
+       {{u"33 x 33 points", false},
+        {u"Z top 0 -> 45, Z bottom 255 -> 210", false},
+        {u"Neighbouring turns overlap from 0,00 to 3,00 turns", true}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PreviewStatus(c.shown, FitOf(c.shown)), c.status) << c.shown.sizeCode;
@@ -133,9 +143,7 @@ TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {
   EXPECT_TRUE(preview.IsStale(shown, TView{}, 121, 90));
   EXPECT_TRUE(preview.IsStale({settings, 2}, TView{}, 120, 90));
 
-  auto record = std::make_unique<TSPCtrlState>();
-  TCoilSettings generated = settings;
-  GenerateCoil(*record, generated, 1);
+  const auto record = GeneratedRecord(settings, 1);
   const TImage coil = RenderCoilPicture(record->CP, GridSizeForCode(1), TView{}, 120, 90);
   EXPECT_EQ(frame.coil.rgb, coil.rgb);
   EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(1)).rgb);

@@ -12,7 +12,9 @@
 
 #include "coil/CoilGenerator.h"
 #include "registry/RegistryIniFile.h"
+#include "testing/GeneratedRecord.h"
 #include "testing/SettingsFixture.h"
+#include "testing/SettingsKey.h"
 #include "testing/registry/MemoryRegistryStore.h"
 #include "testing/registry/RegistryTesting.h"
 #include "testing/toolkit/ScriptedUser.h"
@@ -20,8 +22,6 @@
 
 namespace coil {
 namespace {
-
-constexpr std::u16string_view kSection = u"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
 
 using testing_registry::Dword;
 using testing_registry::ErrorOf;
@@ -54,15 +54,15 @@ class CoilDlg : public SettingsFixture {
   }
 
   void Put(std::u16string_view name, std::int32_t value) {
-    store_.PutValue(kSection, name, kRegDword, Dword(static_cast<std::uint32_t>(value)));
+    store_.PutValue(kTestSettingsKey, name, kRegDword, Dword(static_cast<std::uint32_t>(value)));
   }
   std::optional<TRegValue> Stored(std::u16string_view name) const {
-    return store_.GetValue(kSection, name);
+    return store_.GetValue(kTestSettingsKey, name);
   }
   /// Every value of the section, by name.
   std::map<std::u16string, TRegValue> StoredValues() const {
     std::map<std::u16string, TRegValue> values;
-    for (const auto& name : store_.ValueNames(kSection)) values[name] = *Stored(name);
+    for (const auto& name : store_.ValueNames(kTestSettingsKey)) values[name] = *Stored(name);
     return values;
   }
 
@@ -82,10 +82,7 @@ class CoilDlg : public SettingsFixture {
 
   /// The record that GenerateCoil makes from `settings` and `sizeCode` out of the starting one.
   std::unique_ptr<TSPCtrlState> Expected(TCoilSettings settings, std::int32_t sizeCode) const {
-    auto expected = std::make_unique<TSPCtrlState>();
-    std::memcpy(expected.get(), cs_.get(), sizeof(TSPCtrlState));
-    GenerateCoil(*expected, settings, sizeCode);
-    return expected;
+    return GeneratedRecord(settings, sizeCode, cs_.get());
   }
   bool RecordIs(const TSPCtrlState& expected) const {
     return std::memcmp(cs_.get(), &expected, sizeof(TSPCtrlState)) == 0;
@@ -96,142 +93,6 @@ class CoilDlg : public SettingsFixture {
   std::unique_ptr<TSPCtrlState> cs_ = std::make_unique<TSPCtrlState>();
   std::unique_ptr<TScriptedUser> user_;
 };
-
-TEST_F(CoilDlg, TheFormIsBuiltAsDesigned) {
-  TCoilDlg dlg(nullptr, store_);
-  EXPECT_EQ(dlg.Name(), u"CoilDlg");
-  EXPECT_EQ(dlg.Caption(), u"Coil Plug-in");
-  EXPECT_EQ(dlg.ClientWidth(), 340);
-  EXPECT_EQ(dlg.ClientHeight(), 359);
-  EXPECT_EQ(dlg.BorderStyle(), TFormBorderStyle::bsDialog);
-  EXPECT_EQ(dlg.BorderIcons(),
-            (TBorderIcons{.SystemMenu = true, .Minimize = false, .Maximize = false}));
-  EXPECT_EQ(dlg.Color(), clBtnFace);
-  EXPECT_EQ(dlg.Font(), (TFont{u"Tahoma", -11, 1, clWindowText}));
-  EXPECT_EQ(dlg.PixelsPerInch(), 96);
-  EXPECT_EQ(dlg.Position(), TFormPosition::poOwnerFormCenter);
-
-  const struct {
-    const char16_t* name;
-    const char16_t* parent;
-    int left, top, width, height;
-    const char16_t* caption;
-    int tabOrder;  // -1: takes no focus
-  } table[] = {
-      {u"Label1", u"CoilDlg", 8, 11, 45, 13, u"total coils", -1},
-      {u"Label8", u"CoilDlg", 8, 71, 29, 13, u"shape", -1},
-      {u"BitBtn1", u"CoilDlg", 132, 324, 75, 25, u"OK", 0},
-      {u"RadioButton1", u"CoilDlg", 139, 41, 86, 17, u"clockwize coil", 1},
-      {u"RadioButton2", u"CoilDlg", 231, 41, 101, 17, u"anticlockwize coil", 2},
-      {u"TrackBar1", u"CoilDlg", 85, 8, 247, 22, u"", 3},
-      {u"GroupBox1", u"CoilDlg", 8, 95, 324, 73, u"Width", 4},
-      {u"Label2", u"GroupBox1", 10, 15, 22, 13, u"Top:", -1},
-      {u"Label3", u"GroupBox1", 8, 43, 38, 13, u"Bottom:", -1},
-      {u"TrackBar2", u"GroupBox1", 72, 12, 244, 22, u"", 0},
-      {u"TrackBar3", u"GroupBox1", 72, 40, 244, 22, u"", 1},
-      {u"GroupBox2", u"CoilDlg", 8, 171, 324, 73, u"Z Position", 5},
-      {u"Label4", u"GroupBox2", 10, 15, 22, 13, u"Top:", -1},
-      {u"Label5", u"GroupBox2", 8, 43, 38, 13, u"Bottom:", -1},
-      {u"TrackBar4", u"GroupBox2", 72, 12, 244, 22, u"", 0},
-      {u"TrackBar5", u"GroupBox2", 72, 40, 244, 22, u"", 1},
-      {u"GroupBox3", u"CoilDlg", 8, 247, 324, 73, u"Diameter", 6},
-      {u"Label6", u"GroupBox3", 10, 15, 22, 13, u"Top:", -1},
-      {u"Label7", u"GroupBox3", 8, 43, 38, 13, u"Bottom:", -1},
-      {u"TrackBar6", u"GroupBox3", 72, 12, 244, 22, u"", 0},
-      {u"TrackBar7", u"GroupBox3", 72, 40, 244, 22, u"", 1},
-      {u"ComboBox1", u"CoilDlg", 8, 39, 117, 21, u"", 7},
-      {u"ComboBox2", u"CoilDlg", 43, 68, 103, 21, u"", 8},
-      {u"CheckBox1", u"CoilDlg", 152, 70, 93, 17, u"Rotated", 9},
-      {u"CheckBox2", u"CoilDlg", 243, 70, 89, 17, u"Crystallized", 10},
-  };
-  ASSERT_EQ(dlg.ComponentCount(), std::size(table));
-  for (std::size_t i = 0; i < std::size(table); ++i) {
-    const auto& row = table[i];
-    auto* control = dynamic_cast<TControl*>(&dlg.Components(i));
-    ASSERT_NE(control, nullptr) << i;
-    EXPECT_EQ(control->Name(), row.name);
-    ASSERT_NE(control->Parent(), nullptr);
-    EXPECT_EQ(control->Parent()->Name(), row.parent) << i;
-    EXPECT_EQ(control->Left(), row.left) << i;
-    EXPECT_EQ(control->Top(), row.top) << i;
-    EXPECT_EQ(control->Width(), row.width) << i;
-    EXPECT_EQ(control->Height(), row.height) << i;
-    EXPECT_EQ(control->Caption(), row.caption) << i;
-    auto* windowed = dynamic_cast<TWinControl*>(control);
-    EXPECT_EQ(windowed ? windowed->TabOrder() : -1, row.tabOrder) << i;
-    if (auto* label = dynamic_cast<TLabel*>(control)) {
-      EXPECT_TRUE(label->AutoSize()) << i;
-    }
-  }
-
-  const std::pair<TComponent*, const char16_t*> fields[] = {{dlg.BitBtn1, u"BitBtn1"},
-                                                            {dlg.Label1, u"Label1"},
-                                                            {dlg.RadioButton1, u"RadioButton1"},
-                                                            {dlg.RadioButton2, u"RadioButton2"},
-                                                            {dlg.TrackBar1, u"TrackBar1"},
-                                                            {dlg.GroupBox1, u"GroupBox1"},
-                                                            {dlg.Label2, u"Label2"},
-                                                            {dlg.TrackBar2, u"TrackBar2"},
-                                                            {dlg.TrackBar3, u"TrackBar3"},
-                                                            {dlg.Label3, u"Label3"},
-                                                            {dlg.GroupBox2, u"GroupBox2"},
-                                                            {dlg.Label4, u"Label4"},
-                                                            {dlg.Label5, u"Label5"},
-                                                            {dlg.TrackBar4, u"TrackBar4"},
-                                                            {dlg.TrackBar5, u"TrackBar5"},
-                                                            {dlg.GroupBox3, u"GroupBox3"},
-                                                            {dlg.Label6, u"Label6"},
-                                                            {dlg.Label7, u"Label7"},
-                                                            {dlg.TrackBar6, u"TrackBar6"},
-                                                            {dlg.TrackBar7, u"TrackBar7"},
-                                                            {dlg.ComboBox1, u"ComboBox1"},
-                                                            {dlg.ComboBox2, u"ComboBox2"},
-                                                            {dlg.Label8, u"Label8"},
-                                                            {dlg.CheckBox1, u"CheckBox1"},
-                                                            {dlg.CheckBox2, u"CheckBox2"}};
-  for (const auto& [field, name] : fields) EXPECT_EQ(field->Name(), name);
-
-  EXPECT_EQ(dlg.BitBtn1->Kind(), TBitBtnKind::bkOK);
-  EXPECT_TRUE(dlg.BitBtn1->Default());
-  EXPECT_EQ(dlg.BitBtn1->ModalResult(), mrOk);
-
-  const struct {
-    TTrackBar* track;
-    int min, max, frequency;
-  } tracks[] = {{dlg.TrackBar1, 1, 9, 1},   {dlg.TrackBar2, 0, 127, 5}, {dlg.TrackBar3, 0, 127, 5},
-                {dlg.TrackBar4, 0, 255, 5}, {dlg.TrackBar5, 0, 255, 5}, {dlg.TrackBar6, 1, 255, 5},
-                {dlg.TrackBar7, 1, 255, 5}};
-  for (const auto& t : tracks) {
-    EXPECT_EQ(t.track->Min(), t.min);
-    EXPECT_EQ(t.track->Max(), t.max);
-    EXPECT_EQ(t.track->Position(), 1);
-    EXPECT_EQ(t.track->Frequency(), t.frequency);
-    EXPECT_EQ(t.track->ThumbLength(), 15);
-  }
-
-  // The size list's labels are the grid's cells across and along.
-  ASSERT_EQ(dlg.ComboBox1->Items().size(), 7u);
-  for (int code = 0; code < 7; ++code) {
-    const TGridSize grid = GridSizeForCode(code);
-    const std::string label =
-        std::to_string(grid.ProfilePoints - 1) + "x" + std::to_string(grid.RowCount - 1);
-    EXPECT_EQ(dlg.ComboBox1->Items()[code], std::u16string(label.begin(), label.end()));
-  }
-  EXPECT_EQ(dlg.ComboBox2->Items(),
-            (std::vector<std::u16string>{u"Circle", u"Triangle", u"Square", u"Pentagon", u"Hexagon",
-                                         u"Heptagon", u"Octagon"}));
-  for (TComboBox* list : {dlg.ComboBox1, dlg.ComboBox2}) {
-    EXPECT_EQ(list->ItemIndex(), -1);
-    EXPECT_EQ(list->ItemHeight(), 13);
-  }
-
-  std::vector<std::u16string> tabbed;
-  for (TWinControl* c : dlg.TabOrderedControls()) tabbed.push_back(c->Name());
-  EXPECT_EQ(tabbed,
-            (std::vector<std::u16string>{u"BitBtn1", u"RadioButton1", u"RadioButton2", u"TrackBar1",
-                                         u"GroupBox1", u"GroupBox2", u"GroupBox3", u"ComboBox1",
-                                         u"ComboBox2", u"CheckBox1", u"CheckBox2"}));
-}
 
 TEST_F(CoilDlg, InitialParametersShowAsDefaultsAndOKStoresWhatTheGeneratorLeft) {
   const auto expected = Expected(TCoilSettings{}, 0);
@@ -308,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoilDlgSizes,
                                          SizeCase{7, -1, 18, 4, u"total coils: 2.0"},
                                          SizeCase{-1, -1, 18, 4, u"total coils: 2.0"},
                                          SizeCase{-100, -1, 18, 4, u"total coils: 2.0"}),
-                         [](const testing::TestParamInfo<SizeCase>& info) {
-                           return "AR" + std::to_string(info.index);
+                         [](const testing::TestParamInfo<SizeCase>& size) {
+                           return "AR" + std::to_string(size.index);
                          });
 
 TEST_F(CoilDlg, ASmallerSizeClampsTheHalfTurnsAndTheLabelFollowsAtOnce) {
@@ -329,32 +190,28 @@ TEST_F(CoilDlg, ASmallerSizeClampsTheHalfTurnsAndTheLabelFollowsAtOnce) {
   EXPECT_EQ(Stored(u"TotalCoils"), DwordValue(18));
 }
 
-TEST_F(CoilDlg, AStoredHalfTurnCountAboveTheSizesLimitIsShownAndSavedAsTheLimit) {
-  Put(u"TotalCoils", 100);
-  EXPECT_TRUE(Execute({[](TCoilDlg& dlg) {
-                         EXPECT_EQ(dlg.TrackBar1->Position(), 18);
-                         EXPECT_EQ(dlg.Label1->Caption(), u"total coils: 9.0");
+// Stored values outside their track bar's range (the half turns' by the grid's limit) are shown,
+// and saved after OK, as the nearest end of the range.
+TEST_F(CoilDlg, StoredValuesOutsideTheTrackBarsRangesAreShownAndSavedClamped) {
+  const struct {
+    const char16_t* name;
+    std::int32_t stored;
+    TLabel* TCoilDlg::*label;
+    const char16_t* shown;
+    std::int32_t saved;
+  } cases[] = {{u"TotalCoils", 100, &TCoilDlg::Label1, u"total coils: 9.0", 18},
+               {u"Width Top", 500, &TCoilDlg::Label2, u"top: 127", 127},
+               {u"Width Bottom", -3, &TCoilDlg::Label3, u"bottom: 0", 0},
+               {u"Diameter Top", 0, &TCoilDlg::Label6, u"top: 1", 1},
+               {u"Diameter Bottom", 1000, &TCoilDlg::Label7, u"bottom: 255", 255}};
+  for (const auto& c : cases) Put(c.name, c.stored);
+  EXPECT_TRUE(Execute({[&](TCoilDlg& dlg) {
+                         for (const auto& c : cases) {
+                           EXPECT_EQ((dlg.*c.label)->Caption(), c.shown) << c.stored;
+                         }
                        },
                        Ok}));
-  EXPECT_EQ(Stored(u"TotalCoils"), DwordValue(18));
-}
-
-TEST_F(CoilDlg, StoredValuesOutsideTheTrackBarsRangesAreClamped) {
-  Put(u"Width Top", 500);
-  Put(u"Width Bottom", -3);
-  Put(u"Diameter Top", 0);
-  Put(u"Diameter Bottom", 1000);
-  EXPECT_TRUE(Execute({[](TCoilDlg& dlg) {
-                         EXPECT_EQ(dlg.Label2->Caption(), u"top: 127");
-                         EXPECT_EQ(dlg.Label3->Caption(), u"bottom: 0");
-                         EXPECT_EQ(dlg.Label6->Caption(), u"top: 1");
-                         EXPECT_EQ(dlg.Label7->Caption(), u"bottom: 255");
-                       },
-                       Ok}));
-  EXPECT_EQ(Stored(u"Width Top"), DwordValue(127));
-  EXPECT_EQ(Stored(u"Width Bottom"), DwordValue(0));
-  EXPECT_EQ(Stored(u"Diameter Top"), DwordValue(1));
-  EXPECT_EQ(Stored(u"Diameter Bottom"), DwordValue(255));
+  for (const auto& c : cases) EXPECT_EQ(Stored(c.name), DwordValue(c.saved)) << c.stored;
 }
 
 TEST_F(CoilDlg, AnUnknownStoredShapeSelectsNoneAndBuildsTheCircle) {
@@ -374,7 +231,7 @@ TEST_F(CoilDlg, AnUnknownStoredShapeSelectsNoneAndBuildsTheCircle) {
 
 TEST_F(CoilDlg, APolygonOffersItsOptions) {
   Put(u"Shape", 4);
-  store_.PutValue(kSection, u"Shape Crystallized", kRegSz, Sz(u"1"));
+  store_.PutValue(kTestSettingsKey, u"Shape Crystallized", kRegSz, Sz(u"1"));
   EXPECT_TRUE(Execute({[](TCoilDlg& dlg) {
                          EXPECT_EQ(dlg.ComboBox2->ItemIndex(), 4);
                          EXPECT_TRUE(dlg.CheckBox1->Enabled());
@@ -447,7 +304,7 @@ TEST_F(CoilDlg, OKReadsEveryControlBack) {
 
 TEST_F(CoilDlg, ClosingByTheCloseBoxAfterMovingControlsChangesNeitherRecordNorStore) {
   Put(u"TotalCoils", 6);
-  store_.PutValue(kSection, u"Width Top", kRegSz, Sz(u"12"));
+  store_.PutValue(kTestSettingsKey, u"Width Top", kRegSz, Sz(u"12"));
   const auto before = std::make_unique<TSPCtrlState>();
   std::memcpy(before.get(), cs_.get(), sizeof(TSPCtrlState));
   const auto storedBefore = StoredValues();
@@ -503,7 +360,7 @@ TEST_F(CoilDlg, TheHalfTurnsLabelUsesTheLocaleDecimalSeparator) {
 
 TEST_F(CoilDlg, AFailingLoadEndsExecuteBeforeTheDialogShowsWithTheRecordUntouched) {
   Put(u"TotalCoils", 7);
-  store_.PutValue(kSection, u"Width Top", kRegBinary, {1, 0, 0, 0});
+  store_.PutValue(kTestSettingsKey, u"Width Top", kRegBinary, {1, 0, 0, 0});
   Put(u"Width Bottom", 50);
   const auto before = std::make_unique<TSPCtrlState>();
   std::memcpy(before.get(), cs_.get(), sizeof(TSPCtrlState));

@@ -18,6 +18,7 @@
 
 #include "coil/CoilSettings.h"
 #include "testing/SettingsFixture.h"
+#include "testing/SettingsKey.h"
 #include "testing/registry/MemoryRegistryStore.h"
 #include "testing/registry/RegistryTesting.h"
 #include "testing/toolkit/WindowsUser_win32.h"
@@ -31,7 +32,6 @@ namespace coil {
 namespace {
 
 const std::wstring kCaption(kCoilDlgCaption.begin(), kCoilDlgCaption.end());
-constexpr std::u16string_view kSection = u"Software\\MIRVELD\\TASSENDO\\Coil Plugin";
 
 /// The native window class of a control of the form table, and the windows of its parent that
 /// come before it in that class, in creation order as the table lists them.
@@ -290,7 +290,7 @@ TEST_F(CoilDlgOnDisplay, ShowsTheFormTableAndTheCloseBoxChangesNothing) {
   }));
   EXPECT_TRUE(sawDialog_);
   EXPECT_TRUE(RecordUntouched());
-  EXPECT_TRUE(store_.ValueNames(kSection).empty());
+  EXPECT_TRUE(store_.ValueNames(kTestSettingsKey).empty());
 }
 
 TEST_F(CoilDlgOnDisplay, TheUsersChoicesGoIntoTheRecordAndTheStoreOnEnter) {
@@ -342,7 +342,9 @@ TEST_F(CoilDlgOnDisplay, TheUsersChoicesGoIntoTheRecordAndTheStoreOnEnter) {
   EXPECT_EQ(record_->AR, 0);
   EXPECT_FALSE(RecordUntouched());
   using testing_registry::Dword;
-  const auto stored = [&](std::u16string_view name) { return store_.GetValue(kSection, name); };
+  const auto stored = [&](std::u16string_view name) {
+    return store_.GetValue(kTestSettingsKey, name);
+  };
   EXPECT_EQ(stored(u"TotalCoils"), (TRegValue{kRegDword, Dword(16)}));
   EXPECT_EQ(stored(u"Width Top"), (TRegValue{kRegDword, Dword(21)}));
   EXPECT_EQ(stored(u"Diameter Bottom"), (TRegValue{kRegDword, Dword(213)}));

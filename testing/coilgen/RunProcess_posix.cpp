@@ -10,18 +10,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "testing/coilgen/TestFiles.h"
 
 namespace coil {
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int TemporaryFile(std::string& path) {
   const char* dir = std::getenv("TMPDIR");
@@ -69,8 +62,8 @@ TProcessResult RunProcess(const std::string& program, const std::vector<std::str
   }
   close(outFd);
   close(errFd);
-  result.out = Slurp(outPath);
-  result.err = Slurp(errPath);
+  result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
   unlink(outPath.c_str());
   unlink(errPath.c_str());
   return result;

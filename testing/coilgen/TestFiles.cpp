@@ -1,8 +1,9 @@
 // The tests' file helpers that every platform shares: OBJ and grid files and volumes.
 #include "testing/coilgen/TestFiles.h"
 
-#include <bit>
 #include <sstream>
+
+#include "testing/LittleEndian.h"
 
 namespace coil {
 
@@ -40,11 +41,7 @@ TObjMesh ParseObj(const std::string& text) {
 std::vector<std::array<float, 3>> ParseGrid(const std::string& bytes) {
   std::vector<std::array<float, 3>> points(bytes.size() / 12);
   for (std::size_t i = 0; i < points.size() * 3; ++i) {
-    std::uint32_t word = 0;
-    for (int b = 0; b < 4; ++b) {
-      word |= std::uint32_t{static_cast<std::uint8_t>(bytes[i * 4 + b])} << (8 * b);
-    }
-    points[i / 3][i % 3] = std::bit_cast<float>(word);
+    points[i / 3][i % 3] = LittleEndianFloat(bytes, i * 4);
   }
   return points;
 }

@@ -183,6 +183,13 @@ void CloseByCloseBox(HWND dialog) {
   PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+const TCloseWay kCloseWays[3] = {
+    {"CloseBox", CloseByCloseBox},
+    {"AltF4",
+     [](HWND dialog) { PostMessageW(dialog, WM_SYSKEYDOWN, VK_F4, 1 | KF_ALTDOWN << 16); }},
+    {"CloseMessage", [](HWND dialog) { PostMessageW(dialog, WM_CLOSE, 0, 0); }},
+};
+
 bool WaitFor(const std::function<bool()>& condition) {
   const ULONGLONG start = GetTickCount64();
   while (!condition()) {

@@ -87,6 +87,14 @@ HWND ActiveOf(HWND window);
 void PressOk(HWND dialog);
 /// Closes the dialog as its caption's close box does.
 void CloseByCloseBox(HWND dialog);
+
+/// One of the user's ways of closing a window without OK.
+struct TCloseWay {
+  const char* name;
+  void (*close)(HWND dialog);
+};
+/// The close box (and the system menu's Close, the same command), Alt+F4 and a WM_CLOSE.
+extern const TCloseWay kCloseWays[3];
 /// Waits up to a few seconds for `condition`; whether it came true.
 bool WaitFor(const std::function<bool()>& condition);
 

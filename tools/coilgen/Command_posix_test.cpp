@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "testing/CoilgenCommand.h"
 #include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
 
@@ -13,10 +14,6 @@ namespace coil {
 namespace {
 
 using Entries = std::vector<std::string>;
-
-TProcessResult Coilgen(const std::vector<std::string>& args, const TProcessOptions& options = {}) {
-  return RunProcess(COILGEN_COMMAND, args, options);
-}
 
 // What the scratch directory holds before a run.
 void MakeFile(const TScratchDir& dir, const std::string& name, const std::string& bytes) {
@@ -260,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
              .err = "coilgen: nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, "
                     "--preview or --check" +
                     kUsage}),
-    [](const testing::TestParamInfo<TRun>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TRun>& run) { return run.param.name; });
 
 }  // namespace
 }  // namespace coil

@@ -11,6 +11,8 @@
 #include "mesh/GltfWriter.h"
 #include "mesh/StlWriter.h"
 #include "render/SculptMap.h"
+#include "testing/CoilgenCommand.h"
+#include "testing/GeneratedRecord.h"
 #include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
 
@@ -18,16 +20,6 @@ namespace coil {
 namespace {
 
 using Entries = std::vector<std::string>;
-
-TProcessResult Coilgen(const std::vector<std::string>& args, const TProcessOptions& options = {}) {
-  return RunProcess(COILGEN_COMMAND, args, options);
-}
-
-std::unique_ptr<TSPCtrlState> Generated(TCoilSettings settings, std::int32_t sizeCode) {
-  auto record = std::make_unique<TSPCtrlState>();
-  GenerateCoil(*record, settings, sizeCode);
-  return record;
-}
 
 struct TGridCase {
   std::vector<std::string> args;
@@ -55,7 +47,7 @@ TEST_P(GridOutput, IsTheCoreGeneratorsGridBitForBit) {
   const TProcessResult run = Coilgen(args);
   ASSERT_EQ(run.status, 0) << run.err;
 
-  const auto record = Generated(GetParam().settings, GetParam().sizeCode);
+  const auto record = GeneratedRecord(GetParam().settings, GetParam().sizeCode);
   const TGridSize grid = GridSizeForCode(GetParam().sizeCode);
   const std::string bytes = ReadFile(dir.File("grid.bin"));
   ASSERT_EQ(bytes.size(), std::size_t(grid.ProfilePoints) * grid.RowCount * 12);
@@ -121,7 +113,7 @@ TEST(PngOutput, DecodesToTheCoresSculptMapOfTheGrid) {
     const std::uint8_t* p = png.image.Pixel(x, 511);
     EXPECT_EQ((std::array{int{p[0]}, int{p[1]}, int{p[2]}}), (std::array{234, 127, 20})) << x;
   }
-  const auto record = Generated(TCoilSettings{}, 6);
+  const auto record = GeneratedRecord(TCoilSettings{}, 6);
   EXPECT_EQ(png.image.rgb, SculptMapImage(record->CP, GridSizeForCode(6)).rgb);
 }
 
@@ -231,7 +223,7 @@ TEST(MeshOutputs, AreTheMeshWritersBytesWrittenAsTheOtherOutputsAre) {
 
   TCoilSettings settings;
   settings.Shape = 2;
-  const auto record = Generated(settings, 4);
+  const auto record = GeneratedRecord(settings, 4);
   const TCoilMesh mesh = BuildCoilMesh(record->CP, GridSizeForCode(4));
   const std::string generator = std::string("coilgen ") + COILGEN_EXPECTED_VERSION;
   EXPECT_EQ(ReadFile(dir.File("c.glb")), FormatGlb(mesh, 2.5, generator));
@@ -264,28 +256,59 @@ TEST(MeshOutputs, WarnWhenTheCoilEnclosesNothing) {
   EXPECT_EQ(Coilgen({"--size", "256x4", "--obj", dir.File("flat.obj")}).err, "");
 }
 
-TEST(Command, ReportsOnlyTheHeightsThatTheUserGaveAndTheGeneratorMoved) {
-  TScratchDir dir;
-  // The defaults' heights 0 and 255 lie outside what their width leaves, and are moved quietly.
-  const TProcessResult defaults = Coilgen({"--grid", dir.File("g")});
-  EXPECT_EQ(defaults.status, 0);
-  EXPECT_EQ(defaults.err, "");
-  const TProcessResult widened = Coilgen({"--grid", dir.File("g"), "--width-top=127"});
-  EXPECT_EQ(widened.err, "");
-  const TProcessResult asked = Coilgen({"--grid", dir.File("g"), "--width-top=127", "--z-top=0"});
-  EXPECT_EQ(asked.err,
-            "coilgen: --z-top 0 lies outside 127..128, the heights that the tube's width 127 "
-            "leaves there; using 127\n");
-  const TProcessResult both = Coilgen({"--grid", dir.File("g"), "--z-bottom", "250", "--z-top=5"});
-  EXPECT_EQ(both.err,
-            "coilgen: --z-top 5 lies outside 20..235, the heights that the tube's width 20 leaves "
-            "there; using 20\n"
-            "coilgen: --z-bottom 250 lies outside 20..235, the heights that the tube's width 20 "
-            "leaves there; using 235\n");
-  const TProcessResult quiet = Coilgen(
-      {"--grid", dir.File("g"), "--width-bottom", "50", "--z-top", "20", "--z-bottom", "205"});
-  EXPECT_EQ(quiet.err, "");
+// A command line and what it ends with: its exit status and what it says on standard error.
+struct TRun {
+  std::string name;
+  std::vector<std::string> args;
+  int status = 0;
+  std::string err{};
+};
+
+void PrintTo(const TRun& run, std::ostream* os) {
+  for (const std::string& arg : run.args) *os << arg << " ";
 }
+
+class CommandRun : public testing::TestWithParam<TRun> {};
+
+TEST_P(CommandRun, EndsWithItsStatusAndMessage) {
+  TScratchDir dir;
+  std::vector<std::string> args = GetParam().args;
+  args.insert(args.end(), {"--grid", dir.File("g")});
+  const TProcessResult run = Coilgen(args);
+  EXPECT_EQ(run.status, GetParam().status);
+  EXPECT_EQ(run.err, GetParam().err);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(dir.Entries(), (Entries{"g"}));
+}
+
+// Only the heights that the user gave and the generator moved are reported: the defaults' 0 and
+// 255 lie outside what their width leaves, and are moved quietly. --check warns of the coil that
+// the generator builds, with the heights it moved.
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CommandRun,
+    testing::Values(
+        TRun{"DefaultsMovedQuietly", {}},
+        TRun{"AWidthMovesTheDefaultsQuietly", {"--width-top=127"}},
+        TRun{"AGivenHeightThatIsMoved",
+             {"--width-top=127", "--z-top=0"},
+             0,
+             "coilgen: --z-top 0 lies outside 127..128, the heights that the tube's width 127 "
+             "leaves there; using 127\n"},
+        TRun{"BothGivenHeightsMoved",
+             {"--z-bottom", "250", "--z-top=5"},
+             0,
+             "coilgen: --z-top 5 lies outside 20..235, the heights that the tube's width 20 leaves "
+             "there; using 20\n"
+             "coilgen: --z-bottom 250 lies outside 20..235, the heights that the tube's width 20 "
+             "leaves there; using 235\n"},
+        TRun{"GivenHeightsWithinTheirBand",
+             {"--width-bottom", "50", "--z-top", "20", "--z-bottom", "205"}},
+        TRun{"CheckOfACoilThatItsMovedHeightsPackTogether",
+             {"--check", "--half-turns", "8", "--width-top", "45", "--width-bottom", "45"},
+             3,
+             "coilgen: warning: neighbouring turns overlap from 0.00 to 3.00 turns along the coil: "
+             "at worst the tube is 45.0 wide where the turns are 41.2 apart (steps of 1/127)\n"}),
+    [](const testing::TestParamInfo<TRun>& run) { return run.param.name; });
 
 TEST(Command, HelpAndVersionGoToStandardOutput) {
   const TProcessResult help = Coilgen({"--help"});

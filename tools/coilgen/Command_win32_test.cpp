@@ -1,13 +1,14 @@
 // The coilgen command on Windows: names in any script, from cmd.exe as from a program; the
 // standard output in binary; devices, folders and the spellings of one file.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <memory>
 
 #include "coil/CoilGenerator.h"
 #include "render/SculptMap.h"
+#include "testing/CoilgenCommand.h"
+#include "testing/GeneratedRecord.h"
 #include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
 #include "tools/coilgen/Utf8Text_win32.h"
@@ -16,10 +17,6 @@ namespace coil {
 namespace {
 
 using Entries = std::vector<std::string>;
-
-TProcessResult Coilgen(const std::vector<std::string>& args, const TProcessOptions& options = {}) {
-  return RunProcess(COILGEN_COMMAND, args, options);
-}
 
 // The built command, beside this test program.
 std::string CommandFile() {
@@ -33,8 +30,8 @@ const std::string kNonAscii = "\xC4\x89\xC5\x9D\xF0\x9F\x8C\x80";  // ĉŝ and a
 // A name typed at the prompt reaches the file system as the user typed it.
 TEST(CommandOnWindows, TakesANonAsciiNameFromCmd) {
   TScratchDir dir;
-  ASSERT_TRUE(CopyFileW(Utf16(CommandFile()).c_str(), Utf16(dir.File("coilgen.exe")).c_str(),
-                        TRUE));
+  ASSERT_TRUE(
+      CopyFileW(Utf16(CommandFile()).c_str(), Utf16(dir.File("coilgen.exe")).c_str(), TRUE));
   const std::string name = kNonAscii + ".png";
   const TProcessResult run =
       RunProcess("cmd.exe", {"/c", "coilgen.exe --png " + name}, {0, dir.Path(), ""});
@@ -50,9 +47,7 @@ TEST(CommandOnWindows, WritesTheMapToStandardOutputInBinary) {
   ASSERT_EQ(run.status, 0) << run.err;
   const TDecodedPng png = DecodePng(run.out);
   ASSERT_TRUE(png.ok);
-  const auto record = std::make_unique<TSPCtrlState>();
-  TCoilSettings settings;
-  GenerateCoil(*record, settings, 0);
+  const auto record = GeneratedRecord(TCoilSettings{}, 0);
   EXPECT_EQ(png.image.rgb, SculptMapImage(record->CP, GridSizeForCode(0)).rgb);
 }
 
@@ -76,10 +71,10 @@ struct TRun {
   int status = 0;
   std::string err{};
   Entries tree{};
-  std::string setupFolder{};    // made before the run
-  std::string setupFile{};      // made before the run, holding "old"
+  std::string setupFolder{};     // made before the run
+  std::string setupFile{};       // made before the run, holding "old"
   std::string standardOutput{};  // a file of the folder in place of the captured output
-  std::string pngFile{};        // a file that must hold a PNG afterwards
+  std::string pngFile{};         // a file that must hold a PNG afterwards
 };
 
 void PrintTo(const TRun& run, std::ostream* os) {
@@ -93,9 +88,8 @@ TEST_P(CommandLineOnWindows, EndsWithItsStatusMessageAndFiles) {
   TScratchDir dir;
   if (!run.setupFolder.empty()) MakeFolder(dir, run.setupFolder);
   if (!run.setupFile.empty()) MakeFile(dir, run.setupFile);
-  const TProcessResult result =
-      Coilgen(run.args,
-              {0, dir.Path(), run.standardOutput.empty() ? "" : dir.File(run.standardOutput)});
+  const TProcessResult result = Coilgen(
+      run.args, {0, dir.Path(), run.standardOutput.empty() ? "" : dir.File(run.standardOutput)});
   EXPECT_EQ(result.status, run.status);
   EXPECT_EQ(result.err, run.err);
   EXPECT_EQ(dir.Tree(), run.tree);

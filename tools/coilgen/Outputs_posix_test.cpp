@@ -1,5 +1,4 @@
-#include "tools/coilgen/Outputs.h"
-
+// The outputs on a POSIX file system: permissions, links and files that cannot grow.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +8,7 @@
 
 #include "testing/coilgen/OutputsTesting.h"
 #include "testing/coilgen/TestFiles.h"
+#include "tools/coilgen/Outputs.h"
 
 namespace coil {
 namespace {
@@ -18,15 +18,6 @@ using Entries = std::vector<std::string>;
 mode_t Permissions(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
-TEST(WriteOutputs, WritesEachFileWholeAndLeavesNothingElse) {
-  TScratchDir dir;
-  const std::string binary("\x00\x01\xFF\n\r", 5);
-  EXPECT_EQ(Write({{dir.File("a.png"), binary}, {dir.File("b.obj"), "v 0 0 0\n"}}), "");
-  EXPECT_EQ(ReadFile(dir.File("a.png")), binary);
-  EXPECT_EQ(ReadFile(dir.File("b.obj")), "v 0 0 0\n");
-  EXPECT_EQ(dir.Entries(), (Entries{"a.png", "b.obj"}));
 }
 
 TEST(WriteOutputs, ReplacesAnOldFileCompletelyKeepingItsPermissions) {
@@ -60,25 +51,6 @@ TEST(WriteOutputs, FollowsALinkAndReplacesItsTargetInTheTargetsFolder) {
             (Entries{"dangling -> sub/new", "link -> sub/real", "sub/", "sub/new", "sub/real"}));
 }
 
-TEST(WriteOutputs, WritesNoneWhenOneCannotBeCreated) {
-  TScratchDir dir;
-  const std::string missing = dir.File("no-such-dir/b.obj");
-  EXPECT_EQ(Write({{dir.File("a.png"), "a"}, {missing, "b"}}),
-            "cannot write '" + missing + "': No such file or directory");
-  EXPECT_EQ(dir.Entries(), Entries{});
-}
-
-TEST(WriteOutputs, LeavesNoTemporaryFileWhenTheRenameFails) {
-  TScratchDir dir;
-  const auto placed = PlaceOutputs({{"--png", dir.File("taken")}});
-  ASSERT_TRUE(std::holds_alternative<std::vector<TOutputPlace>>(placed));
-  // The name becomes a folder between the look and the write.
-  ASSERT_EQ(mkdir(dir.File("taken").c_str(), 0755), 0);
-  EXPECT_EQ(WriteOutputs(std::get<std::vector<TOutputPlace>>(placed), {"x"}),
-            "cannot write '" + dir.File("taken") + "': Is a directory");
-  EXPECT_EQ(dir.Entries(), Entries{"taken"});
-}
-
 TEST(WriteOutputs, LeavesNoTemporaryFileWhenAWriteFails) {
   TScratchDir dir;
   // Files of this process may not grow past 100 bytes for the length of the call.
@@ -96,8 +68,9 @@ TEST(WriteOutputs, LeavesNoTemporaryFileWhenAWriteFails) {
   EXPECT_EQ(dir.Entries(), Entries{});
 }
 
-// Two names of one file, existing or not, are refused before anything is written.
-TEST(PlaceOutputs, RefusesTwoNamesOfOneFileHoweverSpelt) {
+// Two names of one file, existing or not, are refused before anything is written: through a
+// link, a hard link or a link to nothing.
+TEST(PlaceOutputs, RefusesTwoNamesOfOneFileThroughLinks) {
   TScratchDir dir;
   ASSERT_EQ(mkdir(dir.File("sub").c_str(), 0755), 0);
   ASSERT_EQ(Write({{dir.File("old"), "old"}}), "");
@@ -105,16 +78,13 @@ TEST(PlaceOutputs, RefusesTwoNamesOfOneFileHoweverSpelt) {
   ASSERT_EQ(symlink("old", dir.File("link").c_str()), 0);
   ASSERT_EQ(symlink("sub/new", dir.File("dangling").c_str()), 0);
   const std::pair<std::string, std::string> sameFile[] = {
-      {"new", "./new"},      {"new", "sub/../new"},   {"old", "link"},         {"old", "hard"},
-      {"old", "sub/../old"}, {"dangling", "sub/new"}, {"sub/new", "./sub/new"}};
+      {"old", "link"}, {"old", "hard"}, {"dangling", "sub/new"}};
   for (const auto& [a, b] : sameFile) {
     EXPECT_EQ(Write({{dir.File(a), "1"}, {dir.File(b), "2"}}),
               "--o1 '" + dir.File(a) + "' and --o2 '" + dir.File(b) + "' name the same file")
         << a << " " << b;
   }
-  EXPECT_EQ(Write({{dir.File("new"), "1"}, {dir.File("sub/new"), "2"}}), "");
-  EXPECT_EQ(dir.Tree(), (Entries{"dangling -> sub/new", "hard", "link -> old", "new", "old", "sub/",
-                                 "sub/new"}));
+  EXPECT_EQ(dir.Tree(), (Entries{"dangling -> sub/new", "hard", "link -> old", "old", "sub/"}));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // PNG and OBJ in one run, and the preview of each grid size.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,18 +11,16 @@
 #include "tools/coilgen/ObjWriter.h"
 #include "tools/coilgen/Outputs.h"
 #include "tools/coilgen/PngWriter.h"
+#include "testing/coilgen/TestFiles.h"
 
 namespace {
 
 using namespace coil;
 
+// The files' folder, removed with them when the program ends.
 std::string OutputDir() {
-  static const std::string dir = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "coilgen-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()));
-  }();
-  return dir;
+  static const TScratchDir dir;
+  return dir.Path();
 }
 
 // 7 sizes x 7 shapes x 8 flag combinations (anticlockwise, rotated, crystallized): 392 coils,
@@ -95,5 +91,4 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(OutputDir());
 }
