@@ -124,7 +124,8 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
       {{clampedTogether, 0},
        {{u"33 x 33 points", false},
         {u"Z top 0 -> 45, Z bottom 255 -> 210", false},
-        {u"Neighbouring turns overlap from 0,00 to 3,00 turns", true}}},
+        {u"Neighbouring turns overlap from 0,00 to 3,00 turns", true},
+        {u"Map flattens 15 points: x by up to 1,5", true}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PreviewStatus(c.shown, FitOf(c.shown)), c.status) << c.shown.sizeCode;
