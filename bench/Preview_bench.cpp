@@ -5,6 +5,7 @@
 
 #include "coil/CoilParameters.h"
 #include "ui/CoilPreview.h"
+#include "ui/PreviewLayout.h"
 
 namespace {
 
@@ -15,7 +16,11 @@ constexpr int kClientWidth = 298, kClientHeight = 386;
 
 void BM_PreviewFrame(benchmark::State& state) {
   const auto code = static_cast<std::int32_t>(state.range(0));
-  const TPixelRect coil = PreviewLayout(kClientWidth, kClientHeight, 96).coil;
+  // The default coil's two status lines, in a font of 6 pixels a character.
+  const TPixelRect coil =
+      PreviewLayout(kClientWidth, kClientHeight, 96, PreviewStatus({TCoilSettings{}, code}),
+                    [](std::u16string_view text) { return 6 * static_cast<int>(text.size()); }, 13)
+          .coil;
   TCoilPreview preview;
   TShownCoil shown{TCoilSettings{}, code};
   shown.settings.TotalCoils = std::min(4, CoilParameter(&TCoilSettings::TotalCoils).Max(code));
