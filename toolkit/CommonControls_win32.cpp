@@ -5,16 +5,13 @@
 
 #include <commctrl.h>
 
-#include <system_error>
+#include "toolkit/Handles_win32.h"
 
 namespace coil {
 namespace {
 
 using TInitCommonControlsEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
 
-[[noreturn]] void ThrowLastError(const char* what) {
-  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
-}
 
 }  // namespace
 

@@ -15,7 +15,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
-#include "toolkit/GdiObject_win32.h"
+#include "toolkit/Handles_win32.h"
 #include "toolkit/GroupBox.h"
 #include "toolkit/Label.h"
 #include "toolkit/OkGlyph_win32.h"
@@ -236,7 +236,7 @@ class TButtonWindow final : public TControlWindow {
     const auto* bitButton = dynamic_cast<const TBitBtn*>(&button);
     if (bitButton && bitButton->Kind() == TBitBtnKind::bkOK) {
       glyph_ = PaintOkGlyph(form.Scale(kGlyphSize), GetSysColor(COLOR_BTNFACE));
-      Send(Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.Get()));
+      Send(Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.get()));
     }
   }
 

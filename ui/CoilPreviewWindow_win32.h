@@ -2,7 +2,8 @@
 // window is on screen, a window of its own, owned by the dialog, shows what TCoilPreview draws for
 // the coil as the controls show it, and follows every change at once. It never takes activation
 // or the keyboard focus; the mouse turns (drag), zooms (wheel) and resets (double-click) the view.
-// Whatever fails in it (memory, GDI) takes the preview away and leaves the dialog as it is.
+// It keeps its place beside the dialog (PreviewPlace) while the dialog moves. Whatever fails in it
+// (memory, GDI) takes the preview away and leaves the dialog as it is.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +28,7 @@ class TCoilPreviewWindow final : public TFormObserver {
 
   void FormShown(TForm& form, void* window) noexcept override;
   void FormHiding(TForm& form) noexcept override;
+  void FormMoved(TForm& form, const TScreenRect& frame) noexcept override;
   void ControlChanged(TControl& control) noexcept override;
 
  private:
@@ -35,7 +37,8 @@ class TCoilPreviewWindow final : public TFormObserver {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void Paint(HDC dc);
+  /// Places the preview by the dialog's frame `dialog`, or hides it where there is no room.
+  void Place(const TScreenRect& dialog);
 
   TCoilDlg& dialog_;
   std::unique_ptr<TShown> shown_;
