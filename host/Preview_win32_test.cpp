@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -196,6 +197,8 @@ TEST_F(PreviewOnDisplay, GoesBesideTheLeftEdgeWhenTheRightHasNoRoom) {
 TEST_F(PreviewOnDisplay, TakesItsPlaceByTheRuleWhereverTheDialogIs) {
   const RECT area = WorkAreaOf(owner_);
   const LONG width = area.right - area.left, height = area.bottom - area.top;
+  std::printf("at %d pixels per inch on a work area of %ld x %ld\n", ScreenPixelsPerInch(), width,
+              height);
   const RECT owners[] = {
       {area.left + width / 4, area.top + height / 4, area.right - width / 4,
        area.bottom - height / 4},
@@ -206,8 +209,9 @@ TEST_F(PreviewOnDisplay, TakesItsPlaceByTheRuleWhereverTheDialogIs) {
   for (const RECT& bounds : owners) {
     const TOwnerWindow there(bounds);
     EXPECT_FALSE(Run([&](HWND dialog) {
-                   ASSERT_NE(PreviewOf(dialog), nullptr);
-                   const HWND preview = PreviewWindowOf(dialog);
+                   // Its window, shown or, where there is no room, hidden.
+                   HWND preview = nullptr;
+                   ASSERT_TRUE(WaitFor([&] { return (preview = PreviewWindowOf(dialog)); }));
                    EXPECT_TRUE(WaitFor([&] { return PlacedByTheRule(dialog, preview); }))
                        << bounds.left;
                    // The user moves the dialog away 150 px left and 60 down, then to the right
