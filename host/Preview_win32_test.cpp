@@ -75,11 +75,12 @@ bool PlacedByTheRule(HWND dialog, HWND preview) {
 TImage ReadBack(HWND window, const TPixelRect& rect) {
   const BITMAPINFO info = TopDownBitmapInfo(rect.width, rect.height);
   void* bits = nullptr;
-  const HDC windowDc = GetDC(window);
-  const HDC memory = CreateCompatibleDC(windowDc);
-  const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, rect.width, rect.height, windowDc, rect.left, rect.top, SRCCOPY);
+  const TWindowDC windowDc = WindowDC(window);
+  const TMemoryDC memory(CreateCompatibleDC(windowDc.get()));
+  const TGdiObject<HBITMAP> bitmap(
+      CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const TSelection selected = Selected(memory.get(), bitmap.get());
+  BitBlt(memory.get(), 0, 0, rect.width, rect.height, windowDc.get(), rect.left, rect.top, SRCCOPY);
   GdiFlush();
   TImage image(rect.width, rect.height);
   for (int y = 0; y < rect.height; ++y) {
@@ -89,10 +90,6 @@ TImage ReadBack(HWND window, const TPixelRect& rect) {
       to[0] = from[2], to[1] = from[1], to[2] = from[0];
     }
   }
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(window, windowDc);
   return image;
 }
 
@@ -226,6 +223,12 @@ TEST_F(PreviewOnDisplay, TakesItsPlaceByTheRuleWhereverTheDialogIs) {
                      EXPECT_TRUE(WaitFor([&] { return PlacedByTheRule(dialog, preview); }))
                          << bounds.left << " moved to " << to.x << ", " << to.y;
                    }
+                   // A change of the work area puts a preview moved by someone else back.
+                   SetWindowPos(preview, nullptr, area.left, area.top, 0, 0,
+                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                   SendTo(dialog, WM_SETTINGCHANGE, SPI_SETWORKAREA);
+                   EXPECT_TRUE(WaitFor([&] { return PlacedByTheRule(dialog, preview); }))
+                       << bounds.left << " after the work area changed";
                    EXPECT_EQ(ActiveOf(dialog), dialog);
                    CloseByCloseBox(dialog);
                  }).confirmed);

@@ -15,8 +15,8 @@
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
-#include "toolkit/Handles_win32.h"
 #include "toolkit/GroupBox.h"
+#include "toolkit/Handles_win32.h"
 #include "toolkit/Label.h"
 #include "toolkit/OkGlyph_win32.h"
 #include "toolkit/RadioButton.h"
@@ -308,9 +308,12 @@ TControlWindow::TControlWindow(TControl& control, const TNativeForm& form, HWND 
                                const wchar_t* className, DWORD style, DWORD exStyle)
     : control_(control),
       form_(form),
+      // Made with its caption and bounds, so that mirroring them afterwards has nothing to do:
+      // each change of a window costs time under Wine, and the dialog opens the faster.
       handle_(CreateWindowExW(
-          exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+          exStyle, className, WideText(control.Caption()), WS_CHILD | WS_VISIBLE | style,
+          form.Scale(control.Left()), form.Scale(control.Top()), form.Scale(control.Width()),
+          form.Scale(control.Height()), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr)) {
   if (!handle_) {
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),

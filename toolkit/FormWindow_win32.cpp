@@ -80,10 +80,12 @@ TFormWindow::TFormWindow(TForm& form, HWND owner)
       brush_(ownBrush_ ? ownBrush_.get()
                        : GetSysColorBrush(static_cast<int>(form.Color() & 0xFF))) {
   native_.font = font_.get();
-  window_.reset(Checked(
-      CreateWindowExW(WindowExStyle(form), kClassName, WideText(form.Caption()), WindowStyle(form),
-                      CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr, ToolkitModule(), this),
-      "CreateWindowExW"));
+  // Made at its size: resizing a top-level window afterwards costs time under Wine.
+  const SIZE size = FrameSize(WindowStyle(form), WindowExStyle(form));
+  window_.reset(Checked(CreateWindowExW(WindowExStyle(form), kClassName, WideText(form.Caption()),
+                                        WindowStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                                        size.cy, owner, nullptr, ToolkitModule(), this),
+                        "CreateWindowExW"));
   MirrorSize();
   CreateControls(form, window_.get());
   form.SetPeer(this);
@@ -160,13 +162,19 @@ void TFormWindow::StateChanged(TControl&) {
   MirrorSize();
 }
 
+SIZE TFormWindow::FrameSize(DWORD style, DWORD exStyle) const {
+  RECT frame = {0, 0, native_.Scale(form_.ClientWidth()), native_.Scale(form_.ClientHeight())};
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 void TFormWindow::MirrorSize() {
   const HWND window = window_.get();
-  RECT frame = {0, 0, native_.Scale(form_.ClientWidth()), native_.Scale(form_.ClientHeight())};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
-  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = FrameSize(static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)),
+                              static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  const RECT frame = WindowFrame();
+  if (frame.right - frame.left == size.cx && frame.bottom - frame.top == size.cy) return;
+  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT TFormWindow::WindowFrame() const {

@@ -61,6 +61,8 @@ class TFormWindow : public TControlPeer {
   void CreateControls(const TWinControl& parent, HWND parentWindow);
   TControlWindow* ControlWindow(HWND window) const;
   HBRUSH Background(HDC dc) const;
+  /// The window's frame for the form's client size with these styles.
+  SIZE FrameSize(DWORD style, DWORD exStyle) const;
   void MirrorSize();
   RECT WindowFrame() const;
   /// Tells the form's observer that the window moves to `frame`.
