@@ -41,7 +41,7 @@ TScreenRect WorkAreaAt(const TScreenRect& frame) {
 
 /// A paint of the window's invalid part, ended on every path.
 struct TPaint {
-  explicit TPaint(HWND window) : window(window), dc(BeginPaint(window, &paint)) {}
+  explicit TPaint(HWND painted) : window(painted), dc(BeginPaint(painted, &paint)) {}
   ~TPaint() { EndPaint(window, &paint); }
   TPaint(const TPaint&) = delete;
   TPaint& operator=(const TPaint&) = delete;
@@ -53,14 +53,17 @@ struct TPaint {
 }  // namespace
 
 struct TCoilPreviewWindow::TShown {
-  TShown(const TForm& form, HWND dialog, WNDPROC procedure, TCoilPreviewWindow* self)
-      : pixelsPerInch(ScreenPixelsPerInch()),
+  /// The window is made hidden at `place` (a top-level window moved afterwards costs time).
+  TShown(const TForm& form, HWND dialog, const TScreenRect& place, int screenPixelsPerInch,
+         WNDPROC procedure, TCoilPreviewWindow* self)
+      : pixelsPerInch(screenPixelsPerInch),
         windowClass(ClassDescription(procedure)),
         painter(form.Font(), form.PixelsPerInch(), pixelsPerInch),
-        window(Checked(CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, kPreviewClassName,
-                                       L"Coil preview", WS_POPUP | WS_BORDER, 0, 0, 0, 0, dialog,
-                                       nullptr, ToolkitModule(), self),
-                       "CreateWindowExW")),
+        window(Checked(
+            CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, kPreviewClassName, L"Coil preview",
+                            WS_POPUP | WS_BORDER, place.left, place.top, place.Width(),
+                            place.Height(), dialog, nullptr, ToolkitModule(), self),
+            "CreateWindowExW")),
         hook(WheelToPreview()) {}
 
   int pixelsPerInch;
@@ -86,8 +89,13 @@ HWND TCoilPreviewWindow::Handle() const noexcept {
 void TCoilPreviewWindow::FormShown(TForm& form, void* window) noexcept {
   try {
     const auto dialog = static_cast<HWND>(window);
-    shown_ = std::make_unique<TShown>(form, dialog, &WindowProc, this);
-    Place(FrameOf(dialog));
+    const TScreenRect frame = FrameOf(dialog);
+    const int pixelsPerInch = ScreenPixelsPerInch();
+    const TScreenRect place =
+        PreviewPlace(frame, WorkAreaAt(frame), pixelsPerInch)
+            .value_or(TScreenRect{frame.right, frame.top, frame.right + 1, frame.top + 1});
+    shown_ = std::make_unique<TShown>(form, dialog, place, pixelsPerInch, &WindowProc, this);
+    Place(frame);
   } catch (...) {
     shown_.reset();  // the dialog goes on without a preview
   }
