@@ -46,6 +46,7 @@ double Median(std::vector<double> values) {
 struct TOpening {
   double start = 0;
   std::vector<std::pair<std::wstring, double>> created;  // each window's class, when it was made
+  double dialogPaint = -1, previewPaint = -1;            // their first WM_PAINT taken
   double painted = -1;                                   // every window painted
 };
 TOpening* opening = nullptr;
@@ -97,7 +98,13 @@ LRESULT CALLBACK Messages(int code, WPARAM wParam, LPARAM lParam) {
     const MSG* message = reinterpret_cast<const MSG*>(lParam);
     const HWND dialog = ThreadWindow(L"CoilForm");
     const HWND preview = ThreadWindow(L"CoilPreview");
-    if (message->message == WM_PAINT && dialog) PostMessageW(dialog, WM_NULL, 0, 0);
+    if (message->message == WM_PAINT && dialog) {
+      PostMessageW(dialog, WM_NULL, 0, 0);
+      double& first = message->hwnd == preview ? opening->previewPaint : opening->dialogPaint;
+      if (first < 0 && (message->hwnd == preview || message->hwnd == dialog)) {
+        first = Now() - opening->start;
+      }
+    }
     bool all = dialog && preview && Painted(dialog) && Painted(preview);
     if (all) EnumChildWindows(dialog, ChildPainted, reinterpret_cast<LPARAM>(&all));
     if (all) {
@@ -153,7 +160,7 @@ int main(int argc, char** argv) {
 
   coil::THook creations(SetWindowsHookExW(WH_CBT, Creations, nullptr, GetCurrentThreadId()));
   coil::THook messages(SetWindowsHookExW(WH_GETMESSAGE, Messages, nullptr, GetCurrentThreadId()));
-  std::vector<double> totals;
+  std::vector<double> totals, dialogPaints, previewPaints;
   std::vector<std::vector<std::pair<std::wstring, double>>> timelines;
   for (int i = 0; i < calls + 1; ++i) {  // the first call loads what stays: not counted
     TOpening run;
@@ -163,6 +170,8 @@ int main(int argc, char** argv) {
     opening = nullptr;
     if (i == 0 || run.painted < 0) continue;
     totals.push_back(run.painted);
+    dialogPaints.push_back(run.dialogPaint);
+    previewPaints.push_back(run.previewPaint);
     timelines.push_back(run.created);
   }
   messages.reset();
@@ -171,6 +180,8 @@ int main(int argc, char** argv) {
   std::printf(
       "Coil.plg, PluginExec to the first paint of the dialog and the preview (median of %d)\n",
       calls);
+  std::printf("  %-40s %7.1f ms\n", "dialog's paint begins", Median(dialogPaints));
+  std::printf("  %-40s %7.1f ms\n", "preview's paint begins", Median(previewPaints));
   std::printf("  %-40s %7.1f ms\n", "painted", Median(totals));
   // Each window as it was made, in order (every opening makes the same ones).
   for (std::size_t w = 0; w < timelines.front().size(); ++w) {
