@@ -30,13 +30,14 @@ TScreenRect FrameOf(HWND window) {
   return {frame.left, frame.top, frame.right, frame.bottom};
 }
 
-TScreenRect WorkAreaAt(const TScreenRect& frame) {
+/// Where the preview goes beside the dialog's frame on its monitor; none where there is no room.
+std::optional<TScreenRect> PlaceBeside(const TScreenRect& frame, int pixelsPerInch) {
   const RECT at = {frame.left, frame.top, frame.right, frame.bottom};
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromRect(&at, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& area = monitor.rcWork;
-  return {area.left, area.top, area.right, area.bottom};
+  return PreviewPlace(frame, {area.left, area.top, area.right, area.bottom}, pixelsPerInch);
 }
 
 /// A paint of the window's invalid part, ended on every path.
@@ -91,11 +92,12 @@ void TCoilPreviewWindow::FormShown(TForm& form, void* window) noexcept {
     const auto dialog = static_cast<HWND>(window);
     const TScreenRect frame = FrameOf(dialog);
     const int pixelsPerInch = ScreenPixelsPerInch();
-    const TScreenRect place =
-        PreviewPlace(frame, WorkAreaAt(frame), pixelsPerInch)
-            .value_or(TScreenRect{frame.right, frame.top, frame.right + 1, frame.top + 1});
-    shown_ = std::make_unique<TShown>(form, dialog, place, pixelsPerInch, &WindowProc, this);
-    Place(frame);
+    const std::optional<TScreenRect> place = PlaceBeside(frame, pixelsPerInch);
+    shown_ = std::make_unique<TShown>(
+        form, dialog,
+        place.value_or(TScreenRect{frame.right, frame.top, frame.right + 1, frame.top + 1}),
+        pixelsPerInch, &WindowProc, this);
+    MoveTo(place);
   } catch (...) {
     shown_.reset();  // the dialog goes on without a preview
   }
@@ -106,17 +108,15 @@ void TCoilPreviewWindow::FormHiding(TForm&) noexcept {
 }
 
 void TCoilPreviewWindow::FormMoved(TForm&, const TScreenRect& frame) noexcept {
-  if (shown_ && shown_->window) Place(frame);
+  if (shown_ && shown_->window) MoveTo(PlaceBeside(frame, shown_->pixelsPerInch));
 }
 
 void TCoilPreviewWindow::ControlChanged(TControl&) noexcept {
   if (shown_) InvalidateRect(shown_->window.get(), nullptr, FALSE);
 }
 
-void TCoilPreviewWindow::Place(const TScreenRect& dialog) {
+void TCoilPreviewWindow::MoveTo(const std::optional<TScreenRect>& place) {
   const HWND window = shown_->window.get();
-  const std::optional<TScreenRect> place =
-      PreviewPlace(dialog, WorkAreaAt(dialog), shown_->pixelsPerInch);
   if (!place) {
     ShowWindow(window, SW_HIDE);
     return;

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "toolkit/Form.h"
 #include "ui/uCoilDlg.h"
@@ -37,8 +38,8 @@ class TCoilPreviewWindow final : public TFormObserver {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  /// Places the preview by the dialog's frame `dialog`, or hides it where there is no room.
-  void Place(const TScreenRect& dialog);
+  /// Shows the preview at `place`, or hides it for none.
+  void MoveTo(const std::optional<TScreenRect>& place);
 
   TCoilDlg& dialog_;
   std::unique_ptr<TShown> shown_;
