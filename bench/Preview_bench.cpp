@@ -1,21 +1,32 @@
 // The dialog's live preview, natively: from the coil as the controls show it to the finished frame
 // (generate, render the coil, lay out the map, the status) for every size code, at the preview's
-// size at 96 dpi. Windows' copy to the screen is timed under Wine by scripts/preview-timing.sh.
+// size at 96, 144 and 192 dpi. Windows' copy to the screen is timed under Wine by
+// scripts/preview-timing.sh.
 #include <benchmark/benchmark.h>
 
 #include "coil/CoilParameters.h"
 #include "ui/CoilPreview.h"
+#include "ui/PreviewLayout.h"
 
 namespace {
 
 using namespace coil;
 
-// The preview's client area at 96 dpi beside a dialog of Wine's frame: 298 x 386 pixels.
-constexpr int kClientWidth = 298, kClientHeight = 386;
+// The preview's client area at 96 dpi beside a dialog of Wine's frame: 298 x 382 pixels; at other
+// resolutions scaled from it.
+constexpr int kClientWidth = 298, kClientHeight = 382;
 
 void BM_PreviewFrame(benchmark::State& state) {
   const auto code = static_cast<std::int32_t>(state.range(0));
-  const TPixelRect coil = PreviewLayout(kClientWidth, kClientHeight, 96).coil;
+  const int dpi = static_cast<int>(state.range(1));
+  // The default coil's status lines, in a font of 6 pixels a character at 96 dpi.
+  const TPixelRect coil =
+      PreviewLayout(
+          kClientWidth * dpi / 96, kClientHeight * dpi / 96, dpi,
+          PreviewStatus({TCoilSettings{}, code}),
+          [dpi](std::u16string_view text) { return 6 * dpi / 96 * static_cast<int>(text.size()); },
+          13 * dpi / 96)
+          .coil;
   TCoilPreview preview;
   TShownCoil shown{TCoilSettings{}, code};
   shown.settings.TotalCoils = std::min(4, CoilParameter(&TCoilSettings::TotalCoils).Max(code));
@@ -25,7 +36,10 @@ void BM_PreviewFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(preview.Draw(shown, TView{}, coil.width, coil.height).coil.rgb.data());
   }
 }
-BENCHMARK(BM_PreviewFrame)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewFrame)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {96, 144, 192}})
+    ->ArgNames({"size code", "dpi"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

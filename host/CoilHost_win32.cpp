@@ -18,6 +18,7 @@
 #include "coil/GridFile.h"
 #include "host/PluginLibrary_win32.h"
 #include "sculpt/uSculptedPrim.h"
+#include "toolkit/Handles_win32.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ void PaintGrid(HDC dc, const RECT& client) {
     const double sy = -p[2] * 0.8 + (p[0] + p[1]) * 0.7071 * 0.35;
     return POINT{static_cast<LONG>(cx + scale * sx), static_cast<LONG>(cy + scale * sy)};
   };
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(40, 90, 160));
-  HGDIOBJ old = SelectObject(dc, pen);
+  const coil::TGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, RGB(40, 90, 160)));
+  const coil::TSelection selected = coil::Selected(dc, pen.get());
   for (int v = 0; v < g.RowCount; ++v) {
     for (int u = 0; u < g.ProfilePoints; ++u) {
       const POINT p = project(host.record->CP[u][v]);
@@ -100,8 +101,6 @@ void PaintGrid(HDC dc, const RECT& client) {
       }
     }
   }
-  SelectObject(dc, old);
-  DeleteObject(pen);
 }
 
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,4 +1,5 @@
-// The live preview beside the real Coil.plg's dialog: where it appears, that it never takes the
+// The live preview beside the real Coil.plg's dialog: where it appears and that it keeps its
+// place when the dialog moves, on any screen and at any resolution; that it never takes the
 // activation or the focus, that its pixels are the core renderer's frame of what the controls
 // show and follow them, its warning, the mouse, and that it changes nothing the dialog does.
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "coil/CoilGenerator.h"
@@ -15,13 +18,24 @@
 #include "render/CoilPicture.h"
 #include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
-#include "toolkit/GdiObject_win32.h"
+#include "toolkit/Handles_win32.h"
 #include "ui/CoilPreview.h"
+#include "ui/PreviewPainter_win32.h"
+#include "ui/PreviewPlacement.h"
 
 namespace coil {
 namespace {
 
 constexpr wchar_t kPreviewClass[] = L"CoilPreview";
+
+/// The preview's window of `dialog`, shown or hidden; null if there is none.
+HWND PreviewWindowOf(HWND dialog) {
+  HWND window = nullptr;
+  while ((window = FindWindowExW(nullptr, window, kPreviewClass, nullptr))) {
+    if (GetWindow(window, GW_OWNER) == dialog) return window;
+  }
+  return nullptr;
+}
 
 /// The preview of `dialog`, which comes up right after it; null if none does.
 HWND PreviewOf(HWND dialog) {
@@ -33,21 +47,40 @@ HWND PreviewOf(HWND dialog) {
   return preview && GetWindow(preview, GW_OWNER) == dialog ? preview : nullptr;
 }
 
-TPreviewLayout LayoutOf(HWND preview) {
+/// The layout of the preview's client area when it shows `shown`, as the window lays it out.
+TPreviewLayout LayoutOf(HWND preview, const TShownCoil& shown) {
   RECT client;
   GetClientRect(preview, &client);
-  return PreviewLayout(client.right, client.bottom, ScreenPixelsPerInch());
+  return TPreviewPainter(TFont{}, 96, ScreenPixelsPerInch())
+      .Layout(client.right, client.bottom, PreviewStatus(shown));
+}
+
+TScreenRect ScreenRect(const RECT& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+/// Whether the preview of `dialog` is where the placement rule puts it for the dialog's frame
+/// now, or hidden where the rule has no room; and, either way, that no visible preview covers the
+/// dialog or leaves the work area.
+bool PlacedByTheRule(HWND dialog, HWND preview) {
+  const TScreenRect beside = ScreenRect(Frame(dialog)), area = ScreenRect(WorkAreaOf(dialog));
+  const std::optional<TScreenRect> place = PreviewPlace(beside, area, ScreenPixelsPerInch());
+  const bool visible = IsWindowVisible(preview);
+  const TScreenRect shown = ScreenRect(Frame(preview));
+  if (visible && (shown.Intersects(beside) || !area.Contains(shown))) return false;
+  return place ? visible && shown == *place : !visible;
 }
 
 /// The pixels of `rect` of the window's client area as the screen shows them, red, green, blue.
 TImage ReadBack(HWND window, const TPixelRect& rect) {
   const BITMAPINFO info = TopDownBitmapInfo(rect.width, rect.height);
   void* bits = nullptr;
-  const HDC windowDc = GetDC(window);
-  const HDC memory = CreateCompatibleDC(windowDc);
-  const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, rect.width, rect.height, windowDc, rect.left, rect.top, SRCCOPY);
+  const TWindowDC windowDc = WindowDC(window);
+  const TMemoryDC memory(CreateCompatibleDC(windowDc.get()));
+  const TGdiObject<HBITMAP> bitmap(
+      CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const TSelection selected = Selected(memory.get(), bitmap.get());
+  BitBlt(memory.get(), 0, 0, rect.width, rect.height, windowDc.get(), rect.left, rect.top, SRCCOPY);
   GdiFlush();
   TImage image(rect.width, rect.height);
   for (int y = 0; y < rect.height; ++y) {
@@ -57,10 +90,6 @@ TImage ReadBack(HWND window, const TPixelRect& rect) {
       to[0] = from[2], to[1] = from[1], to[2] = from[0];
     }
   }
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(window, windowDc);
   return image;
 }
 
@@ -73,15 +102,15 @@ TImage CoreFrame(TCoilSettings settings, std::int32_t sizeCode, const TView& vie
 }
 
 bool ShowsCoreFrame(HWND preview, const TCoilSettings& settings, const TView& view = TView{}) {
-  const TPixelRect coil = LayoutOf(preview).coil;
+  const TPixelRect coil = LayoutOf(preview, {settings, 0}).coil;
   const TImage expected = CoreFrame(settings, 0, view, coil);
   return WaitFor([&] { return ReadBack(preview, coil).rgb == expected.rgb; });
 }
 
 /// Whether the status shows text in the warning colour: reddish pixels, whatever the font's
 /// smoothing makes of them.
-bool ShowsWarning(HWND preview) {
-  const TImage status = ReadBack(preview, LayoutOf(preview).status);
+bool ShowsWarning(HWND preview, const TShownCoil& shown) {
+  const TImage status = ReadBack(preview, LayoutOf(preview, shown).status);
   for (std::int32_t y = 0; y < status.height; ++y) {
     for (std::int32_t x = 0; x < status.width; ++x) {
       const std::uint8_t* p = status.Pixel(x, y);
@@ -91,14 +120,17 @@ bool ShowsWarning(HWND preview) {
   return false;
 }
 
-/// The mouse as the user moves it: to the middle of the window, then `steps` as (dx, dy, flags).
+/// The mouse as the user moves it: to the middle of the window (null: where it is), then `steps`
+/// as (dx, dy, flags).
 struct TMouseStep {
   int dx, dy;
   DWORD flags;
 };
 void Mouse(HWND window, const std::vector<TMouseStep>& steps) {
-  const RECT frame = Frame(window);
-  SetCursorPos((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+  if (window) {
+    const RECT frame = Frame(window);
+    SetCursorPos((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+  }
   for (const TMouseStep& step : steps) {
     POINT at;
     GetCursorPos(&at);
@@ -165,6 +197,90 @@ TEST_F(PreviewOnDisplay, GoesBesideTheLeftEdgeWhenTheRightHasNoRoom) {
                }).confirmed);
 }
 
+// Wherever the owner is, on whatever screen and at whatever resolution the suite runs: the
+// preview takes the place that the placement rule gives for the dialog's frame, or none, and
+// takes it again after the dialog moves.
+TEST_F(PreviewOnDisplay, TakesItsPlaceByTheRuleWhereverTheDialogIs) {
+  const RECT area = WorkAreaOf(owner_);
+  const LONG width = area.right - area.left, height = area.bottom - area.top;
+  std::printf("at %d pixels per inch on a work area of %ld x %ld\n", ScreenPixelsPerInch(), width,
+              height);
+  const RECT owners[] = {
+      {area.left + width / 4, area.top + height / 4, area.right - width / 4,
+       area.bottom - height / 4},
+      {area.right - 300, area.top, area.right, area.bottom},
+      {area.left, area.top, area.left + 300, area.bottom},
+      area,
+  };
+  for (const RECT& bounds : owners) {
+    const TOwnerWindow there(bounds);
+    EXPECT_FALSE(Run([&](HWND dialog) {
+                   // Its window, shown or, where there is no room, hidden.
+                   HWND preview = nullptr;
+                   ASSERT_TRUE(WaitFor([&] { return (preview = PreviewWindowOf(dialog)); }));
+                   EXPECT_TRUE(WaitFor([&] { return PlacedByTheRule(dialog, preview); }))
+                       << bounds.left;
+                   // The user moves the dialog away 150 px left and 60 down, then to the right
+                   // edge of the screen and to its top left corner.
+                   const RECT at = Frame(dialog);
+                   const POINT moves[] = {{at.left - 150, at.top + 60},
+                                          {area.right - (at.right - at.left), at.top},
+                                          {area.left, area.top}};
+                   for (const POINT& to : moves) {
+                     SetWindowPos(dialog, nullptr, to.x, to.y, 0, 0,
+                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                     EXPECT_TRUE(WaitFor([&] { return PlacedByTheRule(dialog, preview); }))
+                         << bounds.left << " moved to " << to.x << ", " << to.y;
+                   }
+                   // A change of the work area puts a preview moved by someone else back.
+                   SetWindowPos(preview, nullptr, area.left, area.top, 0, 0,
+                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                   SendTo(dialog, WM_SETTINGCHANGE, SPI_SETWORKAREA);
+                   EXPECT_TRUE(WaitFor([&] { return PlacedByTheRule(dialog, preview); }))
+                       << bounds.left << " after the work area changed";
+                   EXPECT_EQ(ActiveOf(dialog), dialog);
+                   CloseByCloseBox(dialog);
+                 }).confirmed);
+  }
+}
+
+TEST_F(PreviewOnDisplay, MovesWithTheDialogWhileTheUserDragsIt) {
+  EXPECT_FALSE(Run([](HWND dialog) {
+                 const HWND preview = PreviewOf(dialog);
+                 ASSERT_NE(preview, nullptr);
+                 const RECT start = Frame(dialog);
+                 // Down on the caption, then moved 150 px left and 60 down in steps.
+                 const POINT grip = {start.left + 60, start.top +
+                                                          GetSystemMetrics(SM_CYCAPTION) / 2 +
+                                                          GetSystemMetrics(SM_CYFIXEDFRAME)};
+                 const auto moved = [&](LONG dx, LONG dy) {
+                   const RECT now = Frame(dialog);
+                   return now.left == start.left + dx && now.top == start.top + dy &&
+                          PlacedByTheRule(dialog, preview);
+                 };
+                 SetCursorPos(grip.x, grip.y);
+                 Mouse(nullptr, {{0, 0, MOUSEEVENTF_LEFTDOWN}});
+                 // The dialog's thread is in its move loop before the mouse moves.
+                 ASSERT_TRUE(WaitFor([&] {
+                   GUITHREADINFO info = {};
+                   info.cbSize = sizeof info;
+                   GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+                   return (info.flags & GUI_INMOVESIZE) != 0;
+                 }));
+                 for (int step = 1; step <= 10; ++step) {
+                   SetCursorPos(grip.x - 15 * step, grip.y + 6 * step);
+                   Sleep(20);
+                 }
+                 EXPECT_TRUE(WaitFor([&] { return moved(-150, 60); }))
+                     << "while dragged: " << Frame(dialog).left - start.left << ", "
+                     << Frame(dialog).top - start.top;
+                 Mouse(nullptr, {{0, 0, MOUSEEVENTF_LEFTUP}});
+                 EXPECT_TRUE(WaitFor([&] { return moved(-150, 60); })) << "dropped";
+                 EXPECT_EQ(ActiveOf(dialog), dialog);
+                 CloseByCloseBox(dialog);
+               }).confirmed);
+}
+
 TEST_F(PreviewOnDisplay, ShowsTheCoreRenderersFrameAndFollowsATrackBar) {
   EXPECT_FALSE(Run([](HWND dialog) {
                  const HWND preview = PreviewOf(dialog);
@@ -172,12 +288,12 @@ TEST_F(PreviewOnDisplay, ShowsTheCoreRenderersFrameAndFollowsATrackBar) {
                  BackToTheFirstView(preview);
                  TCoilSettings shown;
                  EXPECT_TRUE(ShowsCoreFrame(preview, shown));
-                 const TImage before = ReadBack(preview, LayoutOf(preview).coil);
+                 const TImage before = ReadBack(preview, LayoutOf(preview, {shown, 0}).coil);
                  const HWND widthTop = Child(Child(dialog, L"Button", 3), TRACKBAR_CLASSW, 0);
                  for (int i = 0; i < 10; ++i) PressKey(widthTop, VK_RIGHT);
                  shown.WidthTop = 30;
                  EXPECT_TRUE(ShowsCoreFrame(preview, shown));
-                 EXPECT_NE(ReadBack(preview, LayoutOf(preview).coil).rgb, before.rgb);
+                 EXPECT_NE(ReadBack(preview, LayoutOf(preview, {shown, 0}).coil).rgb, before.rgb);
                  CloseByCloseBox(dialog);
                }).confirmed);
 }
@@ -189,7 +305,9 @@ TEST_F(PreviewOnDisplay, WarnsWhileTheTurnsOverlapOrTheMapHasNoSurface) {
   EXPECT_FALSE(Run([](HWND dialog) {
                  const HWND preview = PreviewOf(dialog);
                  ASSERT_NE(preview, nullptr);
-                 EXPECT_TRUE(WaitFor([&] { return ShowsWarning(preview); }));
+                 TCoilSettings wide;
+                 wide.WidthTop = wide.WidthBottom = 100;
+                 EXPECT_TRUE(WaitFor([&] { return ShowsWarning(preview, {wide, 0}); }));
                  const HWND width = Child(dialog, L"Button", 3);
                  // Both widths 1: no overlap, and a tube that still has a surface (one of width
                  // 0 has none, which the preview warns of too).
@@ -197,11 +315,15 @@ TEST_F(PreviewOnDisplay, WarnsWhileTheTurnsOverlapOrTheMapHasNoSurface) {
                    PressKey(Child(width, TRACKBAR_CLASSW, track), VK_HOME);
                    PressKey(Child(width, TRACKBAR_CLASSW, track), VK_RIGHT);
                  }
-                 EXPECT_TRUE(WaitFor([&] { return !ShowsWarning(preview); }));
+                 TCoilSettings narrow;
+                 narrow.WidthTop = narrow.WidthBottom = 1;
+                 EXPECT_TRUE(WaitFor([&] { return !ShowsWarning(preview, {narrow, 0}); }));
                  for (int track = 0; track < 2; ++track) {
                    PressKey(Child(width, TRACKBAR_CLASSW, track), VK_LEFT);
                  }
-                 EXPECT_TRUE(WaitFor([&] { return ShowsWarning(preview); }));
+                 TCoilSettings none;
+                 none.WidthTop = none.WidthBottom = 0;
+                 EXPECT_TRUE(WaitFor([&] { return ShowsWarning(preview, {none, 0}); }));
                  CloseByCloseBox(dialog);
                }).confirmed);
 }

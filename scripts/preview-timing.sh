@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # The dialog's live preview, timed under Wine from a control's change to its frame on the screen,
-# for every size code, with a private Xvfb when there is no display. Needs scripts/build.sh first.
+# for every size code, beside the real dialog at 96, 144 and 192 pixels per inch (the last two in
+# prefixes of their own, on screens with room for the preview at full size); with a private Xvfb
+# when there is no display. FRAMES (default 60) a size code. Needs scripts/build.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/wine-display-run.sh build/win32/coil_preview_timing.exe "${1:-60}"
+frames="${1:-60}"
+scripts/wine-display-run.sh build/win32/coil_preview_timing.exe "$frames"
+scripts/wine-dpi-run.sh 144 1600x1200 build/win32/coil_preview_timing.exe "$frames"
+scripts/wine-dpi-run.sh 192 2048x1536 build/win32/coil_preview_timing.exe "$frames"

@@ -5,16 +5,12 @@
 
 #include <commctrl.h>
 
-#include <system_error>
+#include "toolkit/Handles_win32.h"
 
 namespace coil {
 namespace {
 
 using TInitCommonControlsEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-
-[[noreturn]] void ThrowLastError(const char* what) {
-  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
-}
 
 }  // namespace
 
@@ -26,24 +22,32 @@ HMODULE ToolkitModule() {
   return module;
 }
 
+// The context is made once and kept while the module is loaded (the plug-in pins itself), since
+// reading the manifest again on every opening of a dialog takes several milliseconds under Wine.
+HANDLE ModuleActivationContext() {
+  static const HANDLE context = [] {
+    const HMODULE module = ToolkitModule();
+    wchar_t path[MAX_PATH];
+    ACTCTXW description = {};
+    description.cbSize = sizeof description;
+    description.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    description.hModule = module;
+    description.lpResourceName = reinterpret_cast<LPCWSTR>(ISOLATIONAWARE_MANIFEST_RESOURCE_ID);
+    const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) description.lpSource = path;
+    return CreateActCtxW(&description);
+  }();
+  return context;
+}
+
 TCommonControlsScope::TActivation::TActivation() {
-  const HMODULE module = ToolkitModule();
-  wchar_t path[MAX_PATH];
-  ACTCTXW description = {};
-  description.cbSize = sizeof description;
-  description.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
-  description.hModule = module;
-  description.lpResourceName = reinterpret_cast<LPCWSTR>(ISOLATIONAWARE_MANIFEST_RESOURCE_ID);
-  const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) description.lpSource = path;
-  context_ = CreateActCtxW(&description);
   // Without a context the windows get the process's default controls, which work as well.
-  active_ = context_ != INVALID_HANDLE_VALUE && ActivateActCtx(context_, &cookie_);
+  const HANDLE context = ModuleActivationContext();
+  active_ = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie_);
 }
 
 TCommonControlsScope::TActivation::~TActivation() {
   if (active_) DeactivateActCtx(0, cookie_);
-  if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
 }
 
 TCommonControlsScope::TLibrary::TLibrary() : module_(LoadLibraryW(L"comctl32.dll")) {
@@ -59,6 +63,10 @@ TCommonControlsScope::TCommonControlsScope() {
       reinterpret_cast<void (*)()>(GetProcAddress(library_.Module(), "InitCommonControlsEx")));
   const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
   if (!initialize || !initialize(&classes)) ThrowLastError("InitCommonControlsEx");
+  // One reference kept while the module is loaded: loading the controls again for every dialog
+  // takes several milliseconds under Wine.
+  static const HMODULE kept = LoadLibraryW(L"comctl32.dll");
+  (void)kept;
 }
 
 }  // namespace coil

@@ -11,7 +11,8 @@ namespace coil {
 class TCommonControlsScope {
  public:
   /// Activates the module's activation context, loads the common controls in it and registers
-  /// their window classes. At the end of the scope all is undone in reverse order.
+  /// their window classes. At the end of the scope all is undone in reverse order; the context
+  /// itself is kept for the next scope.
   TCommonControlsScope();
 
  private:
@@ -24,7 +25,6 @@ class TCommonControlsScope {
     TActivation& operator=(const TActivation&) = delete;
 
    private:
-    HANDLE context_ = INVALID_HANDLE_VALUE;
     ULONG_PTR cookie_ = 0;
     bool active_ = false;
   };

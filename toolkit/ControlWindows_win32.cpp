@@ -15,8 +15,8 @@
 #include "toolkit/Button.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
-#include "toolkit/GdiObject_win32.h"
 #include "toolkit/GroupBox.h"
+#include "toolkit/Handles_win32.h"
 #include "toolkit/Label.h"
 #include "toolkit/OkGlyph_win32.h"
 #include "toolkit/RadioButton.h"
@@ -116,7 +116,8 @@ class TComboBoxWindow final : public TControlWindow {
  public:
   TComboBoxWindow(TComboBox& list, const TNativeForm& form, HWND parent, int id, DWORD group)
       : TControlWindow(list, form, parent, id, WC_COMBOBOXW,
-                       group | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST),
+                       group | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+                       ListHeight(list, form)),
         list_(list) {}
 
   void Command(WORD code) override {
@@ -149,8 +150,7 @@ class TComboBoxWindow final : public TControlWindow {
     // height from that of its selection field, which is set so that the box has the control's
     // height. Systems differ in the frame they add to the field, so it is measured.
     const int height = form_.Scale(list_.Height());
-    const int listHeight = static_cast<int>(list_.Items().size()) * itemHeight + 2;
-    MirrorBounds(form_.Scale(list_.Width()), height + listHeight);
+    MirrorBounds(form_.Scale(list_.Width()), height + ListHeight(list_, form_));
     if (ClosedHeight() != height) {
       const int field = height - kFieldFrame;
       Send(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
@@ -158,6 +158,11 @@ class TComboBoxWindow final : public TControlWindow {
         Send(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + missing);
       }
     }
+  }
+
+  /// The height of the open list: every item and its frame.
+  static int ListHeight(const TComboBox& list, const TNativeForm& form) {
+    return static_cast<int>(list.Items().size()) * form.Scale(list.ItemHeight()) + 2;
   }
 
   int ClosedHeight() const {
@@ -236,7 +241,7 @@ class TButtonWindow final : public TControlWindow {
     const auto* bitButton = dynamic_cast<const TBitBtn*>(&button);
     if (bitButton && bitButton->Kind() == TBitBtnKind::bkOK) {
       glyph_ = PaintOkGlyph(form.Scale(kGlyphSize), GetSysColor(COLOR_BTNFACE));
-      Send(Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.Get()));
+      Send(Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.get()));
     }
   }
 
@@ -305,11 +310,16 @@ class TGroupBoxWindow final : public TControlWindow {
 }  // namespace
 
 TControlWindow::TControlWindow(TControl& control, const TNativeForm& form, HWND parent, int id,
-                               const wchar_t* className, DWORD style, DWORD exStyle)
+                               const wchar_t* className, DWORD style, DWORD exStyle,
+                               int extraHeight)
     : control_(control),
       form_(form),
+      // Made with its caption and bounds, so that mirroring them afterwards has nothing to do:
+      // each change of a window costs time under Wine, and the dialog opens the faster.
       handle_(CreateWindowExW(
-          exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+          exStyle, className, WideText(control.Caption()), WS_CHILD | WS_VISIBLE | style,
+          form.Scale(control.Left()), form.Scale(control.Top()), form.Scale(control.Width()),
+          form.Scale(control.Height()) + extraHeight, parent,
           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr)) {
   if (!handle_) {
@@ -337,8 +347,16 @@ void TControlWindow::Command(WORD) {}
 void TControlWindow::Scrolled(WORD) {}
 
 void TControlWindow::MirrorBounds(int width, int height) {
-  SetWindowPos(handle_, nullptr, form_.Scale(control_.Left()), form_.Scale(control_.Top()), width,
-               height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int left = form_.Scale(control_.Left()), top = form_.Scale(control_.Top());
+  // Moving a window to where it is still costs its messages.
+  RECT bounds;
+  GetWindowRect(handle_, &bounds);
+  MapWindowPoints(HWND_DESKTOP, GetParent(handle_), reinterpret_cast<POINT*>(&bounds), 2);
+  if (bounds.left == left && bounds.top == top && bounds.right - bounds.left == width &&
+      bounds.bottom - bounds.top == height) {
+    return;
+  }
+  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TControlWindow::MirrorBounds() {

@@ -43,8 +43,10 @@ class TControlWindow : public TControlPeer {
  protected:
   /// Makes the native window: `id` is its control ID, `style` what it adds to WS_CHILD and
   /// WS_VISIBLE.
+  /// Makes the window at the control's bounds, `extraHeight` pixels higher (a drop-down list's
+  /// window holds its open list).
   TControlWindow(TControl& control, const TNativeForm& form, HWND parent, int id,
-                 const wchar_t* className, DWORD style, DWORD exStyle = 0);
+                 const wchar_t* className, DWORD style, DWORD exStyle = 0, int extraHeight = 0);
 
   /// Copies every state of the control that the window shows.
   virtual void Mirror() = 0;

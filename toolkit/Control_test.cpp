@@ -78,6 +78,7 @@ TEST(Control, TheFormsObserverHearsOfEveryControlsChangeBeforeItsEvent) {
   struct TRecordingObserver : TFormObserver {
     void FormShown(TForm&, void*) noexcept override {}
     void FormHiding(TForm&) noexcept override {}
+    void FormMoved(TForm&, const TScreenRect&) noexcept override {}
     void ControlChanged(TControl& control) noexcept override { heard.push_back(&control); }
     std::vector<TControl*> heard;
   } observer;

@@ -35,6 +35,20 @@ struct TBorderIcons {
 /// Where the form appears: at its design position, or centred over its owner's window.
 enum class TFormPosition { poDesigned, poOwnerFormCenter };
 
+/// A rectangle of the screen in pixels: from (left, top) up to, not including, (right, bottom).
+struct TScreenRect {
+  int left, top, right, bottom;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool Intersects(const TScreenRect& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  bool Contains(const TScreenRect& other) const {
+    return left <= other.left && other.right <= right && top <= other.top && other.bottom <= bottom;
+  }
+  bool operator==(const TScreenRect&) const = default;
+};
+
 /// Follows a form's native window and every change of its controls' state: what a companion of
 /// the form (a live preview beside it) keeps up by. None of its calls may throw.
 class TFormObserver {
@@ -44,6 +58,9 @@ class TFormObserver {
   virtual void FormShown(TForm& form, void* window) noexcept = 0;
   /// The form's window is about to go.
   virtual void FormHiding(TForm& form) noexcept = 0;
+  /// The form's window moves to `frame` (also while the user drags it), or the work area of its
+  /// monitor changed.
+  virtual void FormMoved(TForm& form, const TScreenRect& frame) noexcept = 0;
   /// A state of `control` on the form changed, by the program or by the user, before the
   /// control's event fires.
   virtual void ControlChanged(TControl& control) noexcept = 0;

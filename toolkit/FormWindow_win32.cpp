@@ -18,32 +18,12 @@ constexpr wchar_t kClassName[] = L"CoilForm";
 // Below it are the IDs with a meaning to the dialog manager (IDOK, IDCANCEL...).
 constexpr int kFirstControlId = 100;
 
-[[noreturn]] void ThrowLastError(const char* what) {
-  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
-}
-
 bool IsSystemColor(TColor color) {
   return (color & 0xFF000000) != 0;
 }
 
 COLORREF ColorRef(TColor color) {
   return IsSystemColor(color) ? GetSysColor(static_cast<int>(color & 0xFF)) : color;
-}
-
-TGdiObject<HFONT> CreateFormFont(const TNativeForm& native) {
-  const TFont& font = native.form.Font();
-  LOGFONTW description = {};
-  description.lfHeight = native.Scale(font.Height);
-  description.lfWeight = FW_NORMAL;
-  description.lfCharSet = font.Charset;
-  description.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  description.lfQuality = DEFAULT_QUALITY;
-  description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  font.Name.copy(reinterpret_cast<char16_t*>(description.lfFaceName), LF_FACESIZE - 1);
-  TGdiObject<HFONT> result(CreateFontIndirectW(&description));
-  if (!result.Get()) ThrowLastError("CreateFontIndirectW");
-  return result;
 }
 
 DWORD WindowStyle(const TForm& form) {
@@ -63,51 +43,51 @@ DWORD WindowExStyle(const TForm& form) {
 
 }  // namespace
 
+TGdiObject<HFONT> CreateScreenFont(const TFont& font, int pixelHeight) {
+  LOGFONTW description = {};
+  description.lfHeight = pixelHeight;
+  description.lfWeight = FW_NORMAL;
+  description.lfCharSet = font.Charset;
+  description.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  description.lfQuality = DEFAULT_QUALITY;
+  description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  font.Name.copy(reinterpret_cast<char16_t*>(description.lfFaceName), LF_FACESIZE - 1);
+  return TGdiObject<HFONT>(Checked(CreateFontIndirectW(&description), "CreateFontIndirectW"));
+}
+
 int ScreenPixelsPerInch() {
-  const HDC screen = GetDC(nullptr);
-  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return pixelsPerInch;
+  return GetDeviceCaps(WindowDC(nullptr).get(), LOGPIXELSY);
 }
 
-TFormWindowClass::TFormWindowClass() {
-  const HMODULE module = ToolkitModule();
-  WNDCLASSEXW description = {};
-  description.cbSize = sizeof description;
-  if (GetClassInfoExW(module, kClassName, &description)) return;
-  description.style = CS_DBLCLKS;
-  description.lpfnWndProc = &TFormWindow::WindowProc;
-  description.cbWndExtra = DLGWINDOWEXTRA;  // the default dialog procedure keeps its data there
-  description.hInstance = module;
-  description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  description.lpszClassName = kClassName;
-  if (!RegisterClassExW(&description)) ThrowLastError("RegisterClassExW");
-  registered_ = true;
-}
-
-TFormWindowClass::~TFormWindowClass() {
-  if (registered_) UnregisterClassW(kClassName, ToolkitModule());
-}
-
-TFormWindow::TWindow::~TWindow() {
-  if (window_) DestroyWindow(window_);
-}
+TFormWindowClass::TFormWindowClass()
+    : class_([] {
+        WNDCLASSEXW description = {};
+        description.style = CS_DBLCLKS;
+        description.lpfnWndProc = &TFormWindow::WindowProc;
+        description.cbWndExtra = DLGWINDOWEXTRA;  // the default dialog procedure keeps its data
+        description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        description.lpszClassName = kClassName;
+        return description;
+      }()) {}
 
 TFormWindow::TFormWindow(TForm& form, HWND owner)
     : form_(form),
       owner_(owner),
       native_{form, ScreenPixelsPerInch(), nullptr},
-      font_(CreateFormFont(native_)),
+      font_(CreateScreenFont(form.Font(), native_.Scale(form.Font().Height))),
       ownBrush_(IsSystemColor(form.Color()) ? nullptr : CreateSolidBrush(form.Color())),
-      brush_(ownBrush_.Get() ? ownBrush_.Get()
-                             : GetSysColorBrush(static_cast<int>(form.Color() & 0xFF))) {
-  native_.font = font_.Get();
-  window_.Reset(CreateWindowExW(WindowExStyle(form), kClassName, WideText(form.Caption()),
-                                WindowStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner,
-                                nullptr, ToolkitModule(), this));
-  if (!window_.Get()) ThrowLastError("CreateWindowExW");
+      brush_(ownBrush_ ? ownBrush_.get()
+                       : GetSysColorBrush(static_cast<int>(form.Color() & 0xFF))) {
+  native_.font = font_.get();
+  // Made at its size: resizing a top-level window afterwards costs time under Wine.
+  const SIZE size = FrameSize(WindowStyle(form), WindowExStyle(form));
+  window_.reset(Checked(CreateWindowExW(WindowExStyle(form), kClassName, WideText(form.Caption()),
+                                        WindowStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                                        size.cy, owner, nullptr, ToolkitModule(), this),
+                        "CreateWindowExW"));
   MirrorSize();
-  CreateControls(form, window_.Get());
+  CreateControls(form, window_.get());
   form.SetPeer(this);
 }
 
@@ -115,7 +95,7 @@ TFormWindow::~TFormWindow() {
   if (TFormObserver* observer = form_.Observer()) observer->FormHiding(form_);
   if (form_.Peer() == this) form_.SetPeer(nullptr);
   // Nothing that the destruction reports reaches the controls any more.
-  if (window_.Get()) SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, 0);
+  if (window_.get()) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
 }
 
 void TFormWindow::CreateControls(const TWinControl& parent, HWND parentWindow) {
@@ -142,7 +122,7 @@ void TFormWindow::CreateControls(const TWinControl& parent, HWND parentWindow) {
 }
 
 void TFormWindow::Show() {
-  const HWND window = window_.Get();
+  const HWND window = window_.get();
   RECT frame;
   GetWindowRect(window, &frame);
   const LONG width = frame.right - frame.left;
@@ -176,19 +156,37 @@ void TFormWindow::Show() {
 }
 
 void TFormWindow::StateChanged(TControl&) {
-  if (WindowText(window_.Get()) != form_.Caption()) {
-    SetWindowTextW(window_.Get(), WideText(form_.Caption()));
+  if (WindowText(window_.get()) != form_.Caption()) {
+    SetWindowTextW(window_.get(), WideText(form_.Caption()));
   }
   MirrorSize();
 }
 
-void TFormWindow::MirrorSize() {
-  const HWND window = window_.Get();
+SIZE TFormWindow::FrameSize(DWORD style, DWORD exStyle) const {
   RECT frame = {0, 0, native_.Scale(form_.ClientWidth()), native_.Scale(form_.ClientHeight())};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
-  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void TFormWindow::MirrorSize() {
+  const HWND window = window_.get();
+  const SIZE size = FrameSize(static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)),
+                              static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
+  const RECT frame = WindowFrame();
+  if (frame.right - frame.left == size.cx && frame.bottom - frame.top == size.cy) return;
+  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT TFormWindow::WindowFrame() const {
+  RECT frame = {};
+  GetWindowRect(window_.get(), &frame);
+  return frame;
+}
+
+void TFormWindow::TellMoved(const RECT& frame) {
+  if (TFormObserver* observer = form_.Observer()) {
+    observer->FormMoved(form_, {frame.left, frame.top, frame.right, frame.bottom});
+  }
 }
 
 TControlWindow* TFormWindow::ControlWindow(HWND window) const {
@@ -227,6 +225,19 @@ std::optional<LRESULT> TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM l
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       return reinterpret_cast<LRESULT>(Background(reinterpret_cast<HDC>(wParam)));
+    case WM_MOVING:  // dragged by its caption: where it goes
+      TellMoved(*reinterpret_cast<const RECT*>(lParam));
+      return std::nullopt;
+    case WM_WINDOWPOSCHANGED:
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) !=
+          (SWP_NOMOVE | SWP_NOSIZE)) {
+        TellMoved(WindowFrame());
+      }
+      return std::nullopt;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) TellMoved(WindowFrame());
+      return std::nullopt;
+    case WM_DISPLAYCHANGE: TellMoved(WindowFrame()); return std::nullopt;
     case WM_CLOSE:  // the close box, the system menu's Close, Alt+F4
       form_.UserClose();
       return 0;

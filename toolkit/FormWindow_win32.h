@@ -13,24 +13,24 @@
 
 #include "toolkit/ControlWindows_win32.h"
 #include "toolkit/Form.h"
-#include "toolkit/GdiObject_win32.h"
+#include "toolkit/Handles_win32.h"
+#include "toolkit/WindowClass_win32.h"
 
 namespace coil {
 
 /// The screen's pixels per inch: forms and their companions are scaled from a 96-dpi design by it.
 int ScreenPixelsPerInch();
 
-/// The window class of forms, registered while this lives (a DLL must not leave a class behind
-/// that names its code), unless it already was.
+/// The font `font` with characters `pixelHeight` pixels high.
+TGdiObject<HFONT> CreateScreenFont(const TFont& font, int pixelHeight);
+
+/// The window class of forms, registered while this lives.
 class TFormWindowClass {
  public:
   TFormWindowClass();
-  ~TFormWindowClass();
-  TFormWindowClass(const TFormWindowClass&) = delete;
-  TFormWindowClass& operator=(const TFormWindowClass&) = delete;
 
  private:
-  bool registered_ = false;
+  TWindowClass class_;
 };
 
 class TFormWindow : public TControlPeer {
@@ -42,7 +42,7 @@ class TFormWindow : public TControlPeer {
   TFormWindow(const TFormWindow&) = delete;
   TFormWindow& operator=(const TFormWindow&) = delete;
 
-  HWND Handle() const { return window_.Get(); }
+  HWND Handle() const { return window_.get(); }
   /// Places the window as the form's Position says, shows it, gives the focus to the first
   /// control in the tab order and tells the form's observer.
   void Show();
@@ -54,20 +54,6 @@ class TFormWindow : public TControlPeer {
  private:
   friend class TFormWindowClass;  // registers the window procedure
 
-  /// Destroys the window it holds.
-  class TWindow {
-   public:
-    TWindow() = default;
-    ~TWindow();
-    TWindow(const TWindow&) = delete;
-    TWindow& operator=(const TWindow&) = delete;
-    void Reset(HWND window) { window_ = window; }
-    HWND Get() const { return window_; }
-
-   private:
-    HWND window_ = nullptr;
-  };
-
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
   /// The answer to a message, or nothing to leave it to the default dialog procedure.
@@ -75,7 +61,12 @@ class TFormWindow : public TControlPeer {
   void CreateControls(const TWinControl& parent, HWND parentWindow);
   TControlWindow* ControlWindow(HWND window) const;
   HBRUSH Background(HDC dc) const;
+  /// The window's frame for the form's client size with these styles.
+  SIZE FrameSize(DWORD style, DWORD exStyle) const;
   void MirrorSize();
+  RECT WindowFrame() const;
+  /// Tells the form's observer that the window moves to `frame`.
+  void TellMoved(const RECT& frame);
 
   TForm& form_;
   HWND owner_;

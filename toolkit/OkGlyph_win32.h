@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "toolkit/GdiObject_win32.h"
+#include "toolkit/Handles_win32.h"
 
 namespace coil {
 

@@ -101,20 +101,6 @@ std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMap
   return lines;
 }
 
-TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch) {
-  const auto scaled = [pixelsPerInch](int design) {
-    return static_cast<int>(std::lround(design * pixelsPerInch / 96.0));
-  };
-  const int margin = scaled(6);
-  const int mapSide = scaled(72);
-  const int band = mapSide + 2 * margin;
-  const int coilHeight = std::max(1, height - band);
-  const int statusLeft = margin + mapSide + margin;
-  return {{0, 0, std::max(1, width), coilHeight},
-          {margin, coilHeight + margin, mapSide, mapSide},
-          {statusLeft, coilHeight + margin, std::max(1, width - statusLeft - margin), mapSide}};
-}
-
 TCoilPreview::TCoilPreview() : record_(std::make_unique<TSPCtrlState>()) {}
 
 bool TCoilPreview::IsStale(const TShownCoil& shown, const TView& view, int width,

@@ -46,16 +46,6 @@ struct TPixelRect {
   bool operator==(const TPixelRect&) const = default;
 };
 
-/// Where the parts go in a client area of `width` x `height` pixels at `pixelsPerInch`: the coil
-/// above, and below it the sculpt map beside the status.
-struct TPreviewLayout {
-  TPixelRect coil, map, status;
-};
-TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch);
-
-/// The preview's width at 96 pixels per inch; its height is the dialog's.
-inline constexpr int kPreviewDesignWidth = 300;
-
 /// What the preview shows: the coil picture at the layout's size, with the points that the map
 /// flattens marked, the sculpt map picture as it is, and the status.
 struct TPreviewFrame {

@@ -2,12 +2,14 @@
 // window is on screen, a window of its own, owned by the dialog, shows what TCoilPreview draws for
 // the coil as the controls show it, and follows every change at once. It never takes activation
 // or the keyboard focus; the mouse turns (drag), zooms (wheel) and resets (double-click) the view.
-// Whatever fails in it (memory, GDI) takes the preview away and leaves the dialog as it is.
+// It keeps its place beside the dialog (PreviewPlace) while the dialog moves. Whatever fails in it
+// (memory, GDI) takes the preview away and leaves the dialog as it is.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "toolkit/Form.h"
 #include "ui/uCoilDlg.h"
@@ -27,6 +29,7 @@ class TCoilPreviewWindow final : public TFormObserver {
 
   void FormShown(TForm& form, void* window) noexcept override;
   void FormHiding(TForm& form) noexcept override;
+  void FormMoved(TForm& form, const TScreenRect& frame) noexcept override;
   void ControlChanged(TControl& control) noexcept override;
 
  private:
@@ -35,7 +38,8 @@ class TCoilPreviewWindow final : public TFormObserver {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
   LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void Paint(HDC dc);
+  /// Shows the preview at `place`, or hides it for none.
+  void MoveTo(const std::optional<TScreenRect>& place);
 
   TCoilDlg& dialog_;
   std::unique_ptr<TShown> shown_;

@@ -188,19 +188,5 @@ TEST(PreviewView, DragTurnsAndTipsWheelZoomsWithinLimits) {
   EXPECT_EQ(PreviewView, TView{});  // where the module starts
 }
 
-TEST(PreviewLayout, PutsTheMapBesideTheStatusBelowTheCoilScaledByDpi) {
-  for (const int dpi : {96, 144, 192}) {
-    const int width = kPreviewDesignWidth * dpi / 96, height = 388 * dpi / 96;
-    const TPreviewLayout layout = PreviewLayout(width, height, dpi);
-    EXPECT_EQ(layout.coil, (TPixelRect{0, 0, width, height - 84 * dpi / 96})) << dpi;
-    EXPECT_EQ(layout.map.width, 72 * dpi / 96) << dpi;
-    EXPECT_EQ(layout.map.height, layout.map.width) << dpi;
-    EXPECT_GE(layout.map.top, layout.coil.height) << dpi;
-    EXPECT_GE(layout.status.left, layout.map.left + layout.map.width) << dpi;
-    EXPECT_LE(layout.status.left + layout.status.width, width) << dpi;
-    EXPECT_LE(layout.map.top + layout.map.height, height) << dpi;
-  }
-}
-
 }  // namespace
 }  // namespace coil

@@ -1,7 +1,8 @@
 // The preview's speed as the user meets it: from a change of a control to the finished frame on
 // the screen (generate, render, copy to the window), for every size code, with the preview's
-// real window beside a window that stands for the dialog's. Prints the mean, the 95th percentile,
-// the slowest of each and the share of frames within 16 ms (60 Hz); a timed tool run, not a test.
+// real window beside the dialog's real window, at the screen's resolution. Prints the mean, the
+// 95th percentile, the slowest of each and the share of frames within 16 ms (60 Hz); a timed tool
+// run, not a test.
 //
 //   coil_preview_timing.exe [FRAMES]     (default 60 a size code)
 #include <windows.h>
@@ -13,6 +14,8 @@
 
 #include "coil/CoilParameters.h"
 #include "testing/registry/MemoryRegistryStore.h"
+#include "toolkit/CommonControls_win32.h"
+#include "toolkit/FormWindow_win32.h"
 #include "toolkit/Platform_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
@@ -23,18 +26,21 @@ int main(int argc, char** argv) {
   coil::TMemoryRegistryStore store;
   coil::TCoilDlg dialog(nullptr, store);
   coil::TCoilPreviewWindow preview(dialog);
-  // As large as the dialog at 96 dpi: its client area and Wine's frame around it.
-  const HWND stand = CreateWindowExW(WS_EX_DLGMODALFRAME, L"STATIC", L"Coil Plug-in",
-                                     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 100, 100, 346,
-                                     388, nullptr, nullptr, nullptr, nullptr);
-  preview.FormShown(dialog, stand);
+  const coil::TCommonControlsScope commonControls;
+  const coil::TFormWindowClass windowClass;
+  coil::TFormWindow window(dialog, nullptr);
+  window.Show();  // and the preview beside it
   if (!preview.Handle()) {
     std::fprintf(stderr, "coil_preview_timing: no preview\n");
     return 1;
   }
   RECT client;
   GetClientRect(preview.Handle(), &client);
-  std::printf("preview client area %ld x %ld\n", client.right, client.bottom);
+  RECT frame;
+  GetWindowRect(window.Handle(), &frame);
+  std::printf("at %d pixels per inch: dialog %ld x %ld, preview's client area %ld x %ld\n",
+              coil::ScreenPixelsPerInch(), frame.right - frame.left, frame.bottom - frame.top,
+              client.right, client.bottom);
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   std::printf("size code  mean ms  95%% ms  slowest ms  within 16 ms\n");
@@ -59,7 +65,5 @@ int main(int argc, char** argv) {
     std::printf("%9d  %7.2f  %6.2f  %10.2f  %11.0f%%\n", code, total / frames,
                 times[(times.size() * 95 - 1) / 100], times.back(), 100.0 * within / frames);
   }
-  preview.FormHiding(dialog);
-  DestroyWindow(stand);
   return 0;
 }

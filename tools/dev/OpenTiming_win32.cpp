@@ -1,0 +1,206 @@
+// How long the dialog takes to open: from PluginExec to the first paint of the dialog, its
+// controls and the preview, for the real Coil.plg, and where that time goes, by the same steps
+// run here one by one from the libraries the module is built from. Each figure is the median of
+// CALLS runs. A timed tool run (scripts/open-timing.sh), not a test.
+//
+//   coil_open_timing.exe [CALLS]     (default 30)
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/PluginLibrary_win32.h"
+#include "registry/RegistryStore_win32.h"
+#include "toolkit/CommonControls_win32.h"
+#include "toolkit/FormWindow_win32.h"
+#include "toolkit/Handles_win32.h"
+#include "ui/CoilPreviewWindow_win32.h"
+#include "ui/uCoilDlg.h"
+
+namespace {
+
+double Now() {
+  static const double perMs = [] {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart / 1000.0;
+  }();
+  LARGE_INTEGER counter;
+  QueryPerformanceCounter(&counter);
+  return counter.QuadPart / perMs;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// One opening of the dialog, as the thread's hooks see it.
+struct TOpening {
+  double start = 0;
+  std::vector<std::pair<std::wstring, double>> created;  // each window's class, when it was made
+  double dialogPaint = -1, previewPaint = -1;            // their first WM_PAINT taken
+  double painted = -1;                                   // every window painted
+};
+TOpening* opening = nullptr;
+
+struct TFind {
+  const wchar_t* className;
+  HWND found;
+};
+
+BOOL CALLBACK MatchClass(HWND window, LPARAM context) {
+  auto* find = reinterpret_cast<TFind*>(context);
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (std::wcscmp(name, find->className) != 0) return TRUE;
+  find->found = window;
+  return FALSE;
+}
+
+// The top-level window of this thread of the class, if any.
+HWND ThreadWindow(const wchar_t* className) {
+  TFind find = {className, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), MatchClass, reinterpret_cast<LPARAM>(&find));
+  return find.found;
+}
+
+bool Painted(HWND window) {
+  return IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE);
+}
+
+BOOL CALLBACK ChildPainted(HWND child, LPARAM all) {
+  if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+    *reinterpret_cast<bool*>(all) = false;
+  return TRUE;
+}
+
+LRESULT CALLBACK Creations(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && opening) {
+    wchar_t name[64] = {};
+    GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64);
+    opening->created.emplace_back(name, Now() - opening->start);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Each message taken: once the dialog, its controls and the preview are painted, the dialog is
+// closed. Every paint taken posts a message behind it, so that the check follows each paint.
+LRESULT CALLBACK Messages(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && wParam == PM_REMOVE && opening && opening->painted < 0) {
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    const HWND dialog = ThreadWindow(L"CoilForm");
+    const HWND preview = ThreadWindow(L"CoilPreview");
+    if (message->message == WM_PAINT && dialog) {
+      PostMessageW(dialog, WM_NULL, 0, 0);
+      double& first = message->hwnd == preview ? opening->previewPaint : opening->dialogPaint;
+      if (first < 0 && (message->hwnd == preview || message->hwnd == dialog)) {
+        first = Now() - opening->start;
+      }
+    }
+    bool all = dialog && preview && Painted(dialog) && Painted(preview);
+    if (all) EnumChildWindows(dialog, ChildPainted, reinterpret_cast<LPARAM>(&all));
+    if (all) {
+      opening->painted = Now() - opening->start;
+      PostMessageW(dialog, WM_CLOSE, 0, 0);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The steps of an opening, one by one, as the module takes them.
+std::map<std::string, double> Steps() {
+  std::map<std::string, double> steps;
+  double at = Now();
+  const auto step = [&](const char* name) {
+    const double now = Now();
+    steps[name] = now - at;
+    at = now;
+  };
+  coil::TCoilDlg dialog(nullptr, coil::Win32RegistryStore());
+  const coil::TCoilPreviewWindow preview(dialog);
+  step("1 dialog's form (module state)");
+  dialog.RegLoad();
+  step("2 settings from the registry");
+  {
+    const coil::TCommonControlsScope commonControls;
+    step("3 activation context, common controls");
+    const coil::TFormWindowClass windowClass;
+    step("4 window class");
+    coil::TFormWindow window(dialog, GetActiveWindow());
+    step("5 windows of the form and its controls");
+    window.Show();
+    step("6 shown, preview made");
+    UpdateWindow(window.Handle());
+    step("7 dialog's first paint");
+    UpdateWindow(preview.Handle());
+    step("8 preview's first frame");
+  }
+  return steps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int calls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+  coil::TPluginLibrary plugin(coil::ProgramFolder() + L"Coil.plg");
+  const coil::TWindow owner(CreateWindowExW(0, L"STATIC", L"Timing host",
+                                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 800, 600,
+                                            nullptr, nullptr, nullptr, nullptr));
+  SetActiveWindow(owner.get());
+  auto record = std::make_unique<coil::TSPCtrlState>();
+  std::memset(record.get(), 0, sizeof *record);
+
+  coil::THook creations(SetWindowsHookExW(WH_CBT, Creations, nullptr, GetCurrentThreadId()));
+  coil::THook messages(SetWindowsHookExW(WH_GETMESSAGE, Messages, nullptr, GetCurrentThreadId()));
+  std::vector<double> totals, dialogPaints, previewPaints;
+  std::vector<std::vector<std::pair<std::wstring, double>>> timelines;
+  for (int i = 0; i < calls + 1; ++i) {  // the first call loads what stays: not counted
+    TOpening run;
+    opening = &run;
+    run.start = Now();
+    plugin.Exec(nullptr, *record);
+    opening = nullptr;
+    if (i == 0 || run.painted < 0) continue;
+    totals.push_back(run.painted);
+    dialogPaints.push_back(run.dialogPaint);
+    previewPaints.push_back(run.previewPaint);
+    timelines.push_back(run.created);
+  }
+  messages.reset();
+  creations.reset();
+
+  std::printf(
+      "Coil.plg, PluginExec to the first paint of the dialog and the preview (median of %d)\n",
+      calls);
+  std::printf("  %-40s %7.1f ms\n", "dialog's paint begins", Median(dialogPaints));
+  std::printf("  %-40s %7.1f ms\n", "preview's paint begins", Median(previewPaints));
+  std::printf("  %-40s %7.1f ms\n", "painted", Median(totals));
+  // Each window as it was made, in order (every opening makes the same ones).
+  for (std::size_t w = 0; w < timelines.front().size(); ++w) {
+    std::vector<double> at;
+    for (const auto& timeline : timelines) {
+      if (w < timeline.size()) at.push_back(timeline[w].second);
+    }
+    std::printf("  %2zu made: %-32ls %7.1f ms\n", w + 1, timelines.front()[w].first.c_str(),
+                Median(at));
+  }
+
+  std::map<std::string, std::vector<double>> steps;
+  for (int i = 0; i < calls + 1; ++i) {
+    const std::map<std::string, double> run = Steps();
+    if (i == 0) continue;
+    for (const auto& [name, ms] : run) steps[name].push_back(ms);
+  }
+  std::printf("the same steps one by one (median of %d)\n", calls);
+  for (const auto& [name, times] : steps)
+    std::printf("  %-40s %7.1f ms\n", name.c_str(), Median(times));
+  return 0;
+}
