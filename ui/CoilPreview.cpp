@@ -101,7 +101,22 @@ std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMap
   return lines;
 }
 
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown) {
+  return TCoilPreview().Status(shown);
+}
+
 TCoilPreview::TCoilPreview() : record_(std::make_unique<TSPCtrlState>()) {}
+
+const std::vector<TStatusLine>& TCoilPreview::Status(const TShownCoil& shown) {
+  if (generated_ == shown) return status_;
+  generated_.reset();  // until the record, the fit and the status agree
+  TCoilSettings settings = shown.settings;
+  GenerateCoil(*record_, settings, shown.sizeCode);
+  fit_ = SculptMapFit(record_->CP, GridSizeForCode(shown.sizeCode));
+  status_ = PreviewStatus(shown, fit_);
+  generated_ = shown;
+  return status_;
+}
 
 bool TCoilPreview::IsStale(const TShownCoil& shown, const TView& view, int width,
                            int height) const {
@@ -111,13 +126,10 @@ bool TCoilPreview::IsStale(const TShownCoil& shown, const TView& view, int width
 const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, const TView& view, int width,
                                         int height) {
   drawn_.reset();  // until the frame is complete
-  TCoilSettings settings = shown.settings;
-  GenerateCoil(*record_, settings, shown.sizeCode);
+  frame_.status = Status(shown);
   const TGridSize grid = GridSizeForCode(shown.sizeCode);
-  const TSculptMapFit fit = SculptMapFit(record_->CP, grid);
-  frame_.coil = RenderCoilPicture(record_->CP, grid, view, width, height, fit.flattened);
+  frame_.coil = RenderCoilPicture(record_->CP, grid, view, width, height, fit_.flattened);
   frame_.map = SculptMapImage(record_->CP, grid);
-  frame_.status = PreviewStatus(shown, fit);
   drawn_ = TKey{shown, view, width, height};
   return frame_;
 }

@@ -39,6 +39,8 @@ struct TStatusLine {
 /// move ("Z top 0 -> 20, Z bottom 255 -> 235"), where the tube runs into itself, and what its
 /// sculpt map, whose fit is `fit`, cannot hold.
 std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit);
+/// The same, for a coil that the caller has not generated: generated into a record of its own.
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown);
 
 /// A rectangle in pixels of the preview's client area.
 struct TPixelRect {
@@ -64,6 +66,10 @@ class TCoilPreview {
   /// the last one drawn (always before the first).
   bool IsStale(const TShownCoil& shown, const TView& view, int width, int height) const;
 
+  /// Generates the coil into the preview's record, unless it is there already, and gives its
+  /// status: the layout needs the status before the frame is drawn at the layout's size.
+  const std::vector<TStatusLine>& Status(const TShownCoil& shown);
+
   /// Generates the coil into the preview's record and draws its frame.
   const TPreviewFrame& Draw(const TShownCoil& shown, const TView& view, int width, int height);
 
@@ -78,6 +84,9 @@ class TCoilPreview {
   };
 
   std::unique_ptr<TSPCtrlState> record_;
+  std::optional<TShownCoil> generated_;  // the coil in record_
+  TSculptMapFit fit_;                    // of generated_'s map
+  std::vector<TStatusLine> status_;      // of generated_
   TPreviewFrame frame_;
   std::optional<TKey> drawn_;
 };

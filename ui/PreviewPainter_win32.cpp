@@ -50,7 +50,7 @@ void TPreviewPainter::Paint(HDC dc, int width, int height, const TShownCoil& sho
   width = std::max(1, width), height = std::max(1, height);
   const bool resized = width != width_ || height != height_;
   if (resized) Resize(width, height);
-  const TPreviewLayout layout = Layout(width, height, PreviewStatus(shown));
+  const TPreviewLayout layout = Layout(width, height, preview_.Status(shown));
   if (resized || preview_.IsStale(shown, view, layout.coil.width, layout.coil.height)) {
     Draw(preview_.Draw(shown, view, layout.coil.width, layout.coil.height), layout);
   }
