@@ -27,7 +27,7 @@ void BM_PreviewFrame(benchmark::State& state) {
           [dpi](std::u16string_view text) { return 6 * dpi / 96 * static_cast<int>(text.size()); },
           13 * dpi / 96)
           .coil;
-  TCoilPreview preview;
+  TCoilPreview preview(dpi);
   TShownCoil shown{TCoilSettings{}, code};
   shown.settings.TotalCoils = std::min(4, CoilParameter(&TCoilSettings::TotalCoils).Max(code));
   int frame = 0;

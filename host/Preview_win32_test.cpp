@@ -93,12 +93,14 @@ TImage ReadBack(HWND window, const TPixelRect& rect) {
   return image;
 }
 
-/// The core renderer's picture of the coil of `settings` on the grid of `sizeCode`.
+/// The core renderer's picture of the coil of `settings` on the grid of `sizeCode`, as the preview
+/// draws it on this screen.
 TImage CoreFrame(TCoilSettings settings, std::int32_t sizeCode, const TView& view,
                  const TPixelRect& rect) {
   auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, settings, sizeCode);
-  return RenderCoilPicture(record->CP, GridSizeForCode(sizeCode), view, rect.width, rect.height);
+  return RenderCoilPicture(record->CP, GridSizeForCode(sizeCode), view, rect.width, rect.height, {},
+                           PreviewSupersampling(ScreenPixelsPerInch()));
 }
 
 bool ShowsCoreFrame(HWND preview, const TCoilSettings& settings, const TView& view = TView{}) {

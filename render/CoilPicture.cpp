@@ -46,9 +46,6 @@ const double kCreaseCos = std::cos(40.0 * std::numbers::pi / 180.0);
 constexpr double kDistanceInRadii = 4.0;
 constexpr double kMargin = 0.07;  // of the picture's size, on each side
 
-// Antialiasing: the picture is drawn at this many times its size on each side, then shrunk.
-constexpr std::int32_t kSupersampling = 2;
-
 // The width of the centre line, in pixels of the picture.
 constexpr double kLineWidth = 2.0;
 
@@ -216,8 +213,9 @@ TView Limited(const TView& view) {
 }
 
 TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
-                         std::int32_t width, std::int32_t height, const std::vector<bool>& marked) {
-  const std::int32_t sampleW = width * kSupersampling, sampleH = height * kSupersampling;
+                         std::int32_t width, std::int32_t height, const std::vector<bool>& marked,
+                         std::int32_t supersampling) {
+  const std::int32_t sampleW = width * supersampling, sampleH = height * supersampling;
 
   const TSurface surface(CP, grid);
   const TCamera camera = FrameCamera(surface.Points(), Limited(view), sampleW, sampleH);
@@ -272,7 +270,7 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
   // The centre line where the tube has no width: a band of the line's width on the screen,
   // lit as if it faced the eye.
   const TVec towardsEye = -1.0 * camera.forward;
-  const double halfWidth = kLineWidth * kSupersampling / 2;
+  const double halfWidth = kLineWidth * supersampling / 2;
   for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
     if (!surface.IsPointRow(v) || !surface.IsPointRow(v + 1)) continue;
     const float along = isMarked({0, v}) || isMarked({0, v + 1})
@@ -296,7 +294,7 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
   // Through a lambda, so that the shader is inlined into the raster loop.
   const auto shade = [](const TAttributes& a) { return Shade(a); };
   for (const TTriangle& t : triangles) raster.DrawTriangle(t.a, t.b, t.c, shade);
-  return Downsample(raster.Image(), kSupersampling);
+  return supersampling == 1 ? raster.Image() : Downsample(raster.Image(), supersampling);
 }
 
 }  // namespace coil

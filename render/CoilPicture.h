@@ -34,10 +34,13 @@ TView Limited(const TView& view);
 /// closed, so they are the ones the eye sees. Where two neighbouring rows are each one point (a
 /// tube of no width), the line between them is drawn instead, so that the centre line shows.
 /// `marked`, unless empty, says for each point (index u * RowCount + v) whether to mark it: the
-/// cells and lines at a marked point are drawn in a warning colour. `width` and `height` are at
-/// least 1.
+/// cells and lines at a marked point are drawn in a warning colour. The antialiasing draws the
+/// picture at `supersampling` (1 or more) times its size on each side, then shrinks it. `width`
+/// and `height` are at least 1.
+inline constexpr std::int32_t kDefaultSupersampling = 2;
 TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
                          std::int32_t width, std::int32_t height,
-                         const std::vector<bool>& marked = {});
+                         const std::vector<bool>& marked = {},
+                         std::int32_t supersampling = kDefaultSupersampling);
 
 }  // namespace coil

@@ -105,7 +105,13 @@ std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown) {
   return TCoilPreview().Status(shown);
 }
 
-TCoilPreview::TCoilPreview() : record_(std::make_unique<TSPCtrlState>()) {}
+std::int32_t PreviewSupersampling(int pixelsPerInch) {
+  return pixelsPerInch >= 144 ? 1 : kDefaultSupersampling;
+}
+
+TCoilPreview::TCoilPreview(int pixelsPerInch)
+    : supersampling_(PreviewSupersampling(pixelsPerInch)),
+      record_(std::make_unique<TSPCtrlState>()) {}
 
 const std::vector<TStatusLine>& TCoilPreview::Status(const TShownCoil& shown) {
   if (generated_ == shown) return status_;
@@ -128,7 +134,8 @@ const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, const TView& vi
   drawn_.reset();  // until the frame is complete
   frame_.status = Status(shown);
   const TGridSize grid = GridSizeForCode(shown.sizeCode);
-  frame_.coil = RenderCoilPicture(record_->CP, grid, view, width, height, fit_.flattened);
+  frame_.coil =
+      RenderCoilPicture(record_->CP, grid, view, width, height, fit_.flattened, supersampling_);
   frame_.map = SculptMapImage(record_->CP, grid);
   drawn_ = TKey{shown, view, width, height};
   return frame_;

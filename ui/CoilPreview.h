@@ -56,11 +56,16 @@ struct TPreviewFrame {
   std::vector<TStatusLine> status;
 };
 
+/// The supersampling of the preview's coil on a screen of `pixelsPerInch`: twice each way at
+/// 96 dpi, none from 144 dpi up, whose finer pixels need none; so a frame at 150% or 200% costs
+/// no more than at 100%.
+std::int32_t PreviewSupersampling(int pixelsPerInch);
+
 /// Draws frames for the preview from a record of its own, so that neither the host's record nor
-/// CoilSettings is touched.
+/// CoilSettings is touched, for a screen of `pixelsPerInch`.
 class TCoilPreview {
  public:
-  TCoilPreview();
+  explicit TCoilPreview(int pixelsPerInch = 96);
 
   /// Whether the frame for `shown`, `view` and a coil picture of `width` x `height` differs from
   /// the last one drawn (always before the first).
@@ -83,6 +88,7 @@ class TCoilPreview {
     bool operator==(const TKey&) const = default;
   };
 
+  std::int32_t supersampling_;
   std::unique_ptr<TSPCtrlState> record_;
   std::optional<TShownCoil> generated_;  // the coil in record_
   TSculptMapFit fit_;                    // of generated_'s map

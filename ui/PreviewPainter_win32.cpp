@@ -26,7 +26,8 @@ TPreviewPainter::TPreviewPainter(const TFont& font, int designPixelsPerInch, int
     : pixelsPerInch_(pixelsPerInch),
       font_(CreateScreenFont(font, MulDiv(font.Height, pixelsPerInch, designPixelsPerInch))),
       dc_(Checked(CreateCompatibleDC(nullptr), "CreateCompatibleDC")),
-      fontSelected_(Selected(dc_.get(), font_.get())) {
+      fontSelected_(Selected(dc_.get(), font_.get())),
+      preview_(pixelsPerInch) {
   TEXTMETRICW metrics = {};
   GetTextMetricsW(dc_.get(), &metrics);
   rowHeight_ = std::max(1, static_cast<int>(metrics.tmHeight));
