@@ -7,26 +7,11 @@
 #include <numbers>
 
 #include "render/Raster.h"
+#include "render/Vector.h"
 
 namespace coil {
 namespace {
 
-struct TVec {
-  double x, y, z;
-};
-TVec operator-(TVec a, TVec b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-double Dot(TVec a, TVec b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-TVec Cross(TVec a, TVec b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-TVec Normalized(TVec a) {
-  const double length = std::sqrt(Dot(a, a));
-  return length > 0 ? TVec{a.x / length, a.y / length, a.z / length} : TVec{0, 0, 0};
-}
 TVec At(const TMeshVector& p) {
   return {p[0], p[1], p[2]};
 }

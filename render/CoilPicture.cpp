@@ -11,32 +11,10 @@
 
 #include "render/GridMesh.h"
 #include "render/Raster.h"
+#include "render/Vector.h"
 
 namespace coil {
 namespace {
-
-struct TVec {
-  double x, y, z;
-};
-TVec operator+(TVec a, TVec b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-TVec operator-(TVec a, TVec b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-TVec operator*(double k, TVec a) {
-  return {k * a.x, k * a.y, k * a.z};
-}
-double Dot(TVec a, TVec b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-TVec Cross(TVec a, TVec b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-TVec Normalized(TVec a) {
-  const double length = std::sqrt(Dot(a, a));
-  return length > 0 ? (1 / length) * a : TVec{0, 0, 0};
-}
 
 // Neighbouring cells whose normals differ by more than this meet at an edge that stays sharp:
 // a polygon's corners and the rim of a cap, but not the facets of a circle of 16 or more sides.
