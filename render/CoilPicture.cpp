@@ -220,7 +220,7 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
       const auto corners = CellCorners(u, v);
       std::array<TScreenVertex, 4> screen;
       for (int i = 0; i < 4; ++i) {
-        const TVec view = camera.ToView(surface.At(corners[i]));
+        const TVec viewed = camera.ToView(surface.At(corners[i]));
         const TVec n = surface.CornerNormal(u, v, corners[i]);
         const float along = IsCapCell(v, grid) ? kCap
                                                : static_cast<float>(corners[i].v) /
@@ -228,9 +228,9 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
         // In view space, with z towards the eye.
         const TVec nv{Dot(n, camera.right), Dot(n, camera.up), -Dot(n, camera.forward)};
         screen[i] = {
-            camera.offsetX + camera.scale * view.x / view.z,
-            camera.offsetY - camera.scale * view.y / view.z,
-            view.z,
+            camera.offsetX + camera.scale * viewed.x / viewed.z,
+            camera.offsetY - camera.scale * viewed.y / viewed.z,
+            viewed.z,
             {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z), along}};
       }
       // The cells are wound counter-clockwise seen from outside; on screen, with y down, an

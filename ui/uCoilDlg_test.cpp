@@ -308,8 +308,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoilDlgSizes,
                                          SizeCase{7, -1, 18, 4, u"total coils: 2.0"},
                                          SizeCase{-1, -1, 18, 4, u"total coils: 2.0"},
                                          SizeCase{-100, -1, 18, 4, u"total coils: 2.0"}),
-                         [](const testing::TestParamInfo<SizeCase>& info) {
-                           return "AR" + std::to_string(info.index);
+                         [](const testing::TestParamInfo<SizeCase>& tested) {
+                           return "AR" + std::to_string(tested.index);
                          });
 
 TEST_F(CoilDlg, ASmallerSizeClampsTheHalfTurnsAndTheLabelFollowsAtOnce) {

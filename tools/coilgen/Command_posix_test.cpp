@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
              .status = 2,
              .err = "coilgen: nothing to do: give --png, --obj, --grid, --preview or --check" +
                     kUsage}),
-    [](const testing::TestParamInfo<TRun>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TRun>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace coil
