@@ -9,6 +9,7 @@ packages=(
   xvfb x11-apps x11-utils imagemagick                                      # dialog display, pictures
   g++-aarch64-linux-gnu qemu-user                                          # the core on Arm
   clang-14 libclang-rt-14-dev llvm-14                                      # fuzzers, symbolizer
+  clang-format-14                                                          # the layout check
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
