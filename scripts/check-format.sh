@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 if ! clang-format-14 --dry-run -Werror "${sources[@]}" 2>/dev/null; then
   for source in "${sources[@]}"; do
-    clang-format-14 --dry-run -Werror "$source" 2>/dev/null || echo "check-format: $source differs" >&2
+    if ! clang-format-14 --dry-run -Werror "$source" 2>/dev/null; then
+      echo "check-format: $source differs" >&2
+    fi
   done
   exit 1
 fi

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Makes the Wine prefix of wine-env.sh (COIL_WINEPREFIX, if set) once: 32-bit, no Mono
-# or Gecko, and unmanaged windows, so that hiding a window under Xvfb does not wait for a window
-# manager. A new prefix takes about 10 s; with COIL_WINEPREFIX_FROM naming another, it is a copy
-# of that one (made first if need be; a prefix holds no path of its own). With COIL_WINE_LANE_KIND=KIND,
-# scripts/wine-prefix-KIND.sh then changes what that kind of prefix needs (run with WINEPREFIX
-# set).
+# Makes the Wine prefix of wine-env.sh (COIL_WINEPREFIX, if set) once: 32-bit, no Mono or Gecko,
+# and unmanaged windows, so that hiding a window under Xvfb does not wait for a window manager. A
+# new prefix takes about 10 s; with COIL_WINEPREFIX_FROM naming another, it is a copy of that one
+# (made first if need be; a prefix holds no path of its own). With COIL_WINE_LANE_KIND=KIND,
+# scripts/wine-prefix-KIND.sh then changes what that kind of prefix needs (run with WINEPREFIX set).
 set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
 source "$scripts/wine-env.sh"
