@@ -34,11 +34,11 @@ if(WIN32)
 endif()
 
 # coil_register_tests(TARGET [LANE_FILTER PATTERN] [SHARDS N] [PROPERTIES NAME VALUE...]): the
-# tests of the GoogleTest binary TARGET, whose own sources compile at -Og. On Windows the tests whose full names match the GoogleTest
-# filter PATTERN (by default *OnDisplay*, when TARGET's sources name such a suite) each run in a
-# lane; the rest of the binary runs whole in N processes (1 by default). PROPERTIES go on every
-# test; a FIXTURES_REQUIRED among them replaces coil_wine, so that fixture's setup must require
-# coil_wine.
+# tests of the GoogleTest binary TARGET, whose own sources compile at -Og. On Windows the tests
+# whose full names match the GoogleTest filter PATTERN (by default *OnDisplay*, when TARGET's
+# sources name such a suite) each run in a lane; the rest of the binary runs whole in N processes
+# (1 by default). PROPERTIES go on every test; a FIXTURES_REQUIRED among them replaces coil_wine,
+# so that fixture's setup must require coil_wine.
 function(coil_register_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LANE_FILTER;SHARDS" "PROPERTIES")
   # The tests' own code compiles at -Og, in half the time of -O3; the libraries that they test keep
