@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GridCase{3, 257, 5, 1}, GridCase{4, 17, 65, 40}, GridCase{5, 9, 129, 82},
                     GridCase{6, 5, 257, 168}, GridCase{7, 33, 33, 18}, GridCase{-1, 33, 33, 18},
                     GridCase{INT_MIN, 33, 33, 18}, GridCase{INT_MAX, 33, 33, 18}),
-    [](const testing::TestParamInfo<GridCase>& info) {
-      const long long code = info.param.code;
+    [](const testing::TestParamInfo<GridCase>& tested) {
+      const long long code = tested.param.code;
       return (code < 0 ? "minus" : "code") + std::to_string(code < 0 ? -code : code);
     });
 

@@ -1,6 +1,7 @@
 // The replay of a fuzz target's inputs as a test of the native suite, without libFuzzer: every
 // file of its seed corpus and of its regressions (the inputs that once failed) is one test case.
-// COIL_FUZZ_CORPUS and COIL_FUZZ_REGRESSIONS name the two folders.
+// This file is compiled once for every target; kFuzzCorpus and kFuzzRegressions, which name the two
+// folders, are each target's own (fuzz/CMakeLists.txt generates them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +16,16 @@
 #include "fuzz/FuzzTarget.h"
 
 namespace coil {
+
+extern const char kFuzzCorpus[];
+extern const char kFuzzRegressions[];
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = COIL_FUZZ_CORPUS;
-const fs::path kRegressions = COIL_FUZZ_REGRESSIONS;
+const fs::path kCorpus = kFuzzCorpus;
+const fs::path kRegressions = kFuzzRegressions;
 
 // Every input file, in a fixed order; a folder that does not exist holds none.
 std::vector<fs::path> Inputs() {

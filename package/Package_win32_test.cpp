@@ -181,8 +181,8 @@ TEST_P(RemoveSettingsFile, DeletesCoilsKeyAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Package, RemoveSettingsFile, testing::ValuesIn(kImports),
-                         [](const testing::TestParamInfo<TImport>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TImport>& tested) {
+                           return std::string(tested.param.name);
                          });
 
 }  // namespace

@@ -57,9 +57,9 @@ TEST_P(FloatingPointGuard, RestoresOnTheErrorPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HostStates, FloatingPointGuard, testing::ValuesIn(kHostStates),
-                         [](const testing::TestParamInfo<HostState>& info) {
-                           return "cw" + std::to_string(info.param.set.x87ControlWord) + "_mxcsr" +
-                                  std::to_string(info.param.set.mxcsr);
+                         [](const testing::TestParamInfo<HostState>& tested) {
+                           return "cw" + std::to_string(tested.param.set.x87ControlWord) +
+                                  "_mxcsr" + std::to_string(tested.param.set.mxcsr);
                          });
 
 }  // namespace

@@ -1,34 +1,54 @@
 #!/usr/bin/env bash
-# Builds everything: the native core, tests, benchmark and tools in build/native, the same suite
-# under the sanitizers in build/sanitize, the fuzz targets in build/fuzz, the 32-bit Windows
-# target (Coil.plg, its tests and the package Coil-<version>-win32.zip) in build/win32, and the
-# portable core with its tests for 64-bit Arm in build/aarch64. Installs what a fresh Debian
-# machine lacks first (as root).
+# Builds everything, each build by its preset of CMakePresets.json: the native core, tests,
+# benchmark and tools in build/native, the same suite under the sanitizers in build/sanitize, the
+# fuzz targets in build/fuzz, the portable core with its tests for 64-bit Arm in build/aarch64,
+# and the 32-bit Windows target (Coil.plg, its tests and the package Coil-<version>-win32.zip) in
+# build/win32. Installs what a fresh Debian machine lacks first (as root).
+#
+# The builds run in two chains at once, each with half the processors, so that one build's last
+# long compiles overlap the other's; each build's output goes to build/<preset>.log, shown when it
+# fails. The Wine prefixes of the Windows tests are made meanwhile. With CI=true, warnings are
+# errors (COIL_WERROR) and the host demo is skipped (COIL_NO_HOST).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/native
+configure=()
+if [ "${CI:-}" = true ]; then
+  configure+=(-DCOIL_WERROR=ON)
+  export COIL_NO_HOST="${COIL_NO_HOST:-1}"
+fi
+jobs=$(( ($(nproc) + 3) / 2 ))
 
+# build PRESET...: configures and builds each in turn, stopping at the first that fails.
+build() {
+  local preset start
+  for preset in "$@"; do
+    start=$SECONDS
+    if ! { cmake --preset "$preset" "${configure[@]}" &&
+           cmake --build --preset "$preset" -j "$jobs"; } >"build/$preset.log" 2>&1; then
+      tail -n 60 "build/$preset.log" >&2
+      echo "build: $preset FAILED (its whole output: build/$preset.log)" >&2
+      return 1
+    fi
+    echo "build: $preset built in $((SECONDS - start)) s"
+  done
+}
+
+mkdir -p build
+scripts/wine-session.sh prefixes >build/wine-prefixes.log 2>&1 &
+prefixes=$!
 # The native suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
-# targets, built by clang with libFuzzer (scripts/fuzz.sh runs them).
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOIL_SANITIZE=ON
-cmake --build build/sanitize
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOIL_FUZZ=ON \
-  -DCMAKE_CXX_COMPILER=clang++-14
-cmake --build build/fuzz --target fuzzers
-
-cmake -S . -B build/aarch64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux.cmake
-cmake --build build/aarch64
-
-scripts/wine-prefix.sh
-cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-cmake --build build/win32
-cmake --build build/win32 --target package
+# targets, built by clang with libFuzzer (scripts/fuzz.sh runs them), then the core for Arm,
+# beside the native and the Windows builds.
+build sanitize fuzz aarch64 &
+sanitizers=$!
+failed=0
+build native win32 || failed=1
+wait "$sanitizers" || failed=1
+wait "$prefixes" || { cat build/wine-prefixes.log >&2; failed=1; }
+[ "$failed" = 0 ] || exit 1
 
 # A sample of the command-line generator: the default coil's sculpt map, surface and preview.
 mkdir -p sample

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Runs every test of the targets that scripts/build.sh built: the native suite, once plain and once
-# under the sanitizers, the fuzz targets, the portable core on Arm under qemu-user, then the
-# Windows suite under Wine, with the tests of the package.
+# Runs every test of the targets that scripts/build.sh built, each build by its test preset: the
+# Windows suite under Wine, with the tests of the package, and beside it the native suite, once
+# plain and once under the sanitizers, the portable core on Arm under qemu-user, and then each
+# fuzz target for a fixed time. The Windows tests start their own displays and Wine servers (the
+# CTest fixture coil_wine), so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs="$(nproc)"
 
-ctest --test-dir build/native --output-on-failure -j "$(nproc)"
-# The same suite under the sanitizers, then each fuzz target for a fixed time.
-(source scripts/sanitizer-env.sh && ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)")
-scripts/fuzz.sh
-ctest --test-dir build/aarch64 --output-on-failure -j "$(nproc)"
-
-# One persistent wine server for the whole Windows run: without it every test binary pays
-# seconds of Wine start-up.
-source scripts/wine-env.sh
-source scripts/xvfb-env.sh
-scripts/wine-prefix.sh
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true; [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true' EXIT
-wine cmd /c exit >/dev/null 2>&1 || true  # warm-up
-ctest --test-dir build/win32 --output-on-failure -j "$(nproc)"
+# The Windows tests spend much of their time waiting on Wine and on windows: the rest runs beside
+# them, its report (build/tests-beside.log) shown when both are done.
+beside() {
+  ctest --preset native -j "$jobs" &&
+    (source scripts/sanitizer-env.sh && ctest --preset sanitize -j "$jobs") &&
+    ctest --preset aarch64 -j "$jobs" &&
+    scripts/fuzz.sh
+}
+beside >build/tests-beside.log 2>&1 &
+others=$!
+failed=0
+ctest --preset win32 -j "$jobs" || failed=1
+wait "$others" || failed=1
+cat build/tests-beside.log
+[ "$failed" = 0 ] || echo "test: some tests FAILED; their reports are above" >&2
+exit "$failed"

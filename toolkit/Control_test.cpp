@@ -103,7 +103,7 @@ TEST(Control, TheFormsObserverHearsOfEveryControlsChangeBeforeItsEvent) {
 TEST(Control, ComponentsAreDestroyedWithTheirOwnerLastFirst) {
   static std::vector<int> destroyed;
   struct TTracked : TComponent {
-    TTracked(TComponent* owner, int id) : TComponent(owner), id(id) {}
+    TTracked(TComponent* owner, int number) : TComponent(owner), id(number) {}
     ~TTracked() override { destroyed.push_back(id); }
     int id;
   };

@@ -134,8 +134,8 @@ TEST_P(DefaultModalDriverCloseOnDisplay, EscapeDoesNothingAndClosingCancels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DefaultModalDriverCloseOnDisplay, testing::ValuesIn(kCloseWays),
-                         [](const testing::TestParamInfo<TCloseWay>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TCloseWay>& tested) {
+                           return std::string(tested.param.name);
                          });
 
 TEST_F(DefaultModalDriverOnDisplay, AnExceptionFromAHandlerEndsTheRunAndPassesOn) {

@@ -47,27 +47,27 @@ TEST_P(TrackBarCases, ClampsIgnoresInvertedRangesAndFiresOnChange) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrackBarCases,
     testing::Values(
-        TrackCase{"PositionInRange", [](TTrackBar& t) { t.SetPosition(7); }, 0, 10, 7, 1, 1},
-        TrackCase{"SamePosition", [](TTrackBar& t) { t.SetPosition(5); }, 0, 10, 5, 0, 0},
-        TrackCase{"PositionAboveMax", [](TTrackBar& t) { t.SetPosition(20); }, 0, 10, 10, 1, 1},
-        TrackCase{"PositionBelowMin", [](TTrackBar& t) { t.SetPosition(-3); }, 0, 10, 0, 1, 1},
-        TrackCase{"MaxClampsPosition", [](TTrackBar& t) { t.SetMax(3); }, 0, 3, 3, 1, 1},
-        TrackCase{"MaxAbovePosition", [](TTrackBar& t) { t.SetMax(8); }, 0, 8, 5, 0, 1},
-        TrackCase{"MaxEqualToMin", [](TTrackBar& t) { t.SetMax(0); }, 0, 0, 0, 1, 1},
-        TrackCase{"MaxBelowMinIgnored", [](TTrackBar& t) { t.SetMax(-1); }, 0, 10, 5, 0, 0},
-        TrackCase{"MinClampsPosition", [](TTrackBar& t) { t.SetMin(7); }, 7, 10, 7, 1, 1},
-        TrackCase{"MinBelowPosition", [](TTrackBar& t) { t.SetMin(-5); }, -5, 10, 5, 0, 1},
-        TrackCase{"MinAboveMaxIgnored", [](TTrackBar& t) { t.SetMin(11); }, 0, 10, 5, 0, 0},
-        TrackCase{"UserMoveStays", [](TTrackBar& t) { t.UserMoveTo(5); }, 0, 10, 5, 1, 0},
-        TrackCase{"UserMove", [](TTrackBar& t) { t.UserMoveTo(8); }, 0, 10, 8, 1, 1},
-        TrackCase{"UserMoveClamped", [](TTrackBar& t) { t.UserMoveTo(99); }, 0, 10, 10, 1, 1},
+        TrackCase{"PositionInRange", [](TTrackBar& bar) { bar.SetPosition(7); }, 0, 10, 7, 1, 1},
+        TrackCase{"SamePosition", [](TTrackBar& bar) { bar.SetPosition(5); }, 0, 10, 5, 0, 0},
+        TrackCase{"PositionAboveMax", [](TTrackBar& bar) { bar.SetPosition(20); }, 0, 10, 10, 1, 1},
+        TrackCase{"PositionBelowMin", [](TTrackBar& bar) { bar.SetPosition(-3); }, 0, 10, 0, 1, 1},
+        TrackCase{"MaxClampsPosition", [](TTrackBar& bar) { bar.SetMax(3); }, 0, 3, 3, 1, 1},
+        TrackCase{"MaxAbovePosition", [](TTrackBar& bar) { bar.SetMax(8); }, 0, 8, 5, 0, 1},
+        TrackCase{"MaxEqualToMin", [](TTrackBar& bar) { bar.SetMax(0); }, 0, 0, 0, 1, 1},
+        TrackCase{"MaxBelowMinIgnored", [](TTrackBar& bar) { bar.SetMax(-1); }, 0, 10, 5, 0, 0},
+        TrackCase{"MinClampsPosition", [](TTrackBar& bar) { bar.SetMin(7); }, 7, 10, 7, 1, 1},
+        TrackCase{"MinBelowPosition", [](TTrackBar& bar) { bar.SetMin(-5); }, -5, 10, 5, 0, 1},
+        TrackCase{"MinAboveMaxIgnored", [](TTrackBar& bar) { bar.SetMin(11); }, 0, 10, 5, 0, 0},
+        TrackCase{"UserMoveStays", [](TTrackBar& bar) { bar.UserMoveTo(5); }, 0, 10, 5, 1, 0},
+        TrackCase{"UserMove", [](TTrackBar& bar) { bar.UserMoveTo(8); }, 0, 10, 8, 1, 1},
+        TrackCase{"UserMoveClamped", [](TTrackBar& bar) { bar.UserMoveTo(99); }, 0, 10, 10, 1, 1},
         TrackCase{"DisabledIgnoresUser",
-                  [](TTrackBar& t) {
-                    t.SetEnabled(false);
-                    t.UserMoveTo(8);
+                  [](TTrackBar& bar) {
+                    bar.SetEnabled(false);
+                    bar.UserMoveTo(8);
                   },
                   0, 10, 5, 0, 1}),
-    [](const testing::TestParamInfo<TrackCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TrackCase>& tested) { return tested.param.name; });
 
 TEST(TrackBar, AHandlerSeesTheNewPosition) {
   TForm form(nullptr);

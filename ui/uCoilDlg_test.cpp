@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoilDlgSizes,
                                          SizeCase{7, -1, 18, 4, u"total coils: 2.0"},
                                          SizeCase{-1, -1, 18, 4, u"total coils: 2.0"},
                                          SizeCase{-100, -1, 18, 4, u"total coils: 2.0"}),
-                         [](const testing::TestParamInfo<SizeCase>& size) {
-                           return "AR" + std::to_string(size.index);
+                         [](const testing::TestParamInfo<SizeCase>& tested) {
+                           return "AR" + std::to_string(tested.index);
                          });
 
 TEST_F(CoilDlg, ASmallerSizeClampsTheHalfTurnsAndTheLabelFollowsAtOnce) {

@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
              .err = "coilgen: nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, "
                     "--preview or --check" +
                     kUsage}),
-    [](const testing::TestParamInfo<TRun>& run) { return run.param.name; });
+    [](const testing::TestParamInfo<TRun>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace coil

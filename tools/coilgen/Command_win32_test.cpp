@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
              .err = "coilgen: --png '-' and --obj 'out.png' name the same file\n",
              .tree = {"out.png"},
              .standardOutput = "out.png"}),
-    [](const testing::TestParamInfo<TRun>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TRun>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace coil

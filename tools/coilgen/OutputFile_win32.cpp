@@ -52,7 +52,10 @@ std::string MissingIdentity(const std::wstring& path) {
   std::wstring upper(full.size(), L'\0');
   LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, full.data(), static_cast<int>(full.size()),
                 upper.data(), static_cast<int>(upper.size()), nullptr, nullptr, 0);
-  return "?" + Utf8(upper);
+  // Appended, not "?" + ...: GCC 12 warns falsely of an overlapping copy in that operator+.
+  std::string identity = "?";
+  identity += Utf8(upper);
+  return identity;
 }
 
 // The file that `handle` is open on by the name that ends its links.

@@ -1,0 +1,109 @@
+# How the GoogleTest binaries become CTest tests.
+#
+# Natively every test is a CTest test of its own (a process each is cheap). In the cross builds a
+# test process starts under an emulator (Wine, qemu-user), which costs: each binary runs whole, as
+# one CTest test (or SHARDS of them, GoogleTest's sharding), and the list of its tests is read when
+# ctest runs, so the build needs neither Wine nor qemu.
+#
+# Lanes (Windows): a test that shows real windows, or changes the settings' key in the real
+# registry, needs a display and a Wine prefix to itself. Such tests are CTest tests of their own,
+# each run in a lane: one of COIL_WINE_LANES pairs of a private Xvfb display and a copy of the Wine
+# prefix. ctest hands the lanes out as the resource "wine_lanes" of wine-lanes.json in the build
+# folder (`ctest --resource-spec-file`, as the test preset and scripts/test.sh give it); under a
+# plain ctest, scripts/wine-run.sh takes a free lane by a lock. The fixture coil_wine (the test
+# wine_session) starts the displays and the Wine servers before the first Windows test and stops
+# them when ctest ends, so a plain ctest works in a shell without a display.
+#
+# To add tests of windows: name their suite *OnDisplay (coil_add_tests and coil_register_tests find
+# them), or register their binary with a LANE_FILTER. A test that needs a prefix set up otherwise
+# (another screen dpi, say) can set COIL_WINE_LANE_KIND in its ENVIRONMENT: scripts/wine-run.sh
+# then runs it in the lane's prefix of that kind (see scripts/wine-prefix.sh).
+
+if(WIN32)
+  set(COIL_WINE_LANES 4 CACHE STRING "How many display tests run at once under Wine")
+  set(lanes)
+  foreach(lane RANGE 1 ${COIL_WINE_LANES})
+    list(APPEND lanes "{\"id\": \"${lane}\", \"slots\": 1}")
+  endforeach()
+  list(JOIN lanes ", " lanes)
+  file(WRITE ${CMAKE_BINARY_DIR}/wine-lanes.json
+       "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"wine_lanes\": [${lanes}]}]}\n")
+  add_test(NAME wine_session
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session.sh start ${COIL_WINE_LANES})
+  set_tests_properties(wine_session PROPERTIES FIXTURES_SETUP coil_wine)
+endif()
+
+# coil_register_tests(TARGET [LANE_FILTER PATTERN] [SHARDS N] [PROPERTIES NAME VALUE...]): the
+# tests of the GoogleTest binary TARGET, whose own sources compile at -Og. On Windows the tests
+# whose full names match the GoogleTest filter PATTERN (by default *OnDisplay*, when TARGET's
+# sources name such a suite) each run in a lane; the rest of the binary runs whole in N processes
+# (1 by default). PROPERTIES go on every test; a FIXTURES_REQUIRED among them replaces coil_wine,
+# so that fixture's setup must require coil_wine.
+function(coil_register_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LANE_FILTER;SHARDS" "PROPERTIES")
+  # The tests' own code compiles at -Og, in half the time of -O3; the libraries that they test keep
+  # the build's optimisation.
+  target_compile_options(${target} PRIVATE -Og)
+  if(NOT CMAKE_CROSSCOMPILING)
+    gtest_discover_tests(${target} NO_PRETTY_VALUES PROPERTIES ${arg_PROPERTIES})
+    return()
+  endif()
+
+  set(lane_filter "${arg_LANE_FILTER}")
+  if(WIN32 AND NOT lane_filter)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+      if(source MATCHES "\\.cpp$" AND EXISTS ${source})
+        file(STRINGS ${source} display_suites REGEX "OnDisplay")
+        if(display_suites)
+          set(lane_filter "*OnDisplay*")
+        endif()
+      endif()
+    endforeach()
+  endif()
+  set(properties ${arg_PROPERTIES})
+  if(WIN32)
+    set(properties FIXTURES_REQUIRED coil_wine ${properties})
+  endif()
+
+  if(NOT lane_filter STREQUAL "*")
+    set(filter)
+    if(lane_filter)
+      set(filter --gtest_filter=-${lane_filter})
+    endif()
+    if(NOT arg_SHARDS OR arg_SHARDS EQUAL 1)
+      add_test(NAME ${target} COMMAND ${target} ${filter})
+      if(properties)
+        set_tests_properties(${target} PROPERTIES ${properties})
+      endif()
+    else()
+      math(EXPR last "${arg_SHARDS} - 1")
+      foreach(shard RANGE ${last})
+        set(name ${target}/${shard})
+        add_test(NAME ${name} COMMAND ${target} ${filter})
+        set_tests_properties(${name} PROPERTIES ${properties} ENVIRONMENT
+          "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      endforeach()
+    endif()
+  endif()
+  if(lane_filter)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+      TEST_FILTER "${lane_filter}"
+      PROPERTIES RESOURCE_GROUPS wine_lanes:1 ENVIRONMENT COIL_WINE_LANE=1 ${properties})
+  endif()
+endfunction()
+
+# coil_add_tests(NAME SOURCES... LIBRARIES...): a GoogleTest binary of one layer, linked with that
+# layer and what it builds on, and nothing else: a test binary that links proves the layer does
+# not reach above itself.
+function(coil_add_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  coil_register_tests(${name})
+endfunction()
