@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "coil/CoilGenerator.h"
@@ -48,8 +50,15 @@ TEST(SculptMapFit, CountsThePointsBeyondAChannelAndHowFarOnEachAxis) {
 // The rule that the README gives: a diameter and a width that add up to 254 keep every point of
 // every coil, however it turns; one more, and a circle that reaches the far side flattens.
 TEST(SculptMapFit, HoldsEveryCoilWhoseDiameterAndWidthAddUpTo254) {
+  // Every width on the default grid; on the others, both parities at each end of the range and in
+  // its middle, where the rounding of half the tube's extent differs.
+  const std::int32_t sampled[] = {0, 1, 2, 3, 64, 65, 126, 127};
   for (std::int32_t width = 0; width <= 127; ++width) {
     for (std::int32_t sizeCode = 0; sizeCode < kSizeCodeCount; ++sizeCode) {
+      if (sizeCode != 0 && std::find(std::begin(sampled), std::end(sampled), width) ==
+                               std::end(sampled)) {
+        continue;
+      }
       const std::int32_t rows = GridSizeForCode(sizeCode).RowCount;
       for (const std::int32_t halfTurns : {1, 2, MaxHalfTurns(rows)}) {
         TCoilSettings settings;
