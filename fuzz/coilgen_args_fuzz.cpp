@@ -19,8 +19,8 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzTarget.h"
-#include "tools/coilgen/Coilgen.h"
 #include "testing/coilgen/TestFiles.h"
+#include "tools/coilgen/Coilgen.h"
 
 namespace coil {
 namespace {

@@ -55,8 +55,8 @@ TEST(SculptMapFit, HoldsEveryCoilWhoseDiameterAndWidthAddUpTo254) {
   const std::int32_t sampled[] = {0, 1, 2, 3, 64, 65, 126, 127};
   for (std::int32_t width = 0; width <= 127; ++width) {
     for (std::int32_t sizeCode = 0; sizeCode < kSizeCodeCount; ++sizeCode) {
-      if (sizeCode != 0 && std::find(std::begin(sampled), std::end(sampled), width) ==
-                               std::end(sampled)) {
+      if (sizeCode != 0 &&
+          std::find(std::begin(sampled), std::end(sampled), width) == std::end(sampled)) {
         continue;
       }
       const std::int32_t rows = GridSizeForCode(sizeCode).RowCount;

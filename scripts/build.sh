@@ -40,12 +40,12 @@ mkdir -p build
 scripts/wine-session.sh prefixes >build/wine-prefixes.log 2>&1 &
 prefixes=$!
 # The native suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
-# targets, built by clang with libFuzzer (scripts/fuzz.sh runs them), then the core for Arm,
-# beside the native and the Windows builds.
-build sanitize fuzz aarch64 &
+# targets, built by clang with libFuzzer (scripts/fuzz.sh runs them), beside the native, the
+# Windows and the Arm builds.
+build sanitize fuzz &
 sanitizers=$!
 failed=0
-build native win32 || failed=1
+build native win32 aarch64 || failed=1
 wait "$sanitizers" || failed=1
 wait "$prefixes" || { cat build/wine-prefixes.log >&2; failed=1; }
 [ "$failed" = 0 ] || exit 1

@@ -9,12 +9,17 @@ cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 
 # The Windows tests spend much of their time waiting on Wine and on windows: the rest runs beside
-# them, its report (build/tests-beside.log) shown when both are done.
+# them, the fuzz budget beside the other suites, its report (build/tests-beside.log) shown when
+# both are done.
 beside() {
+  scripts/fuzz.sh >build/fuzz.log 2>&1 &
+  local fuzz=$! failed=0
   ctest --preset native -j "$jobs" &&
     (source scripts/sanitizer-env.sh && ctest --preset sanitize -j "$jobs") &&
-    ctest --preset aarch64 -j "$jobs" &&
-    scripts/fuzz.sh
+    ctest --preset aarch64 -j "$jobs" || failed=1
+  wait "$fuzz" || failed=1
+  cat build/fuzz.log
+  return "$failed"
 }
 beside >build/tests-beside.log 2>&1 &
 others=$!

@@ -15,8 +15,8 @@ TEST(SculptedPrim, ControlPointAddressing) {
   struct Case {
     int u, v, c;
   };
-  for (const Case& k : {Case{0, 0, 0}, Case{1, 0, 0}, Case{0, 1, 0}, Case{0, 0, 2},
-                        Case{32, 32, 1}, Case{256, 256, 2}}) {
+  for (const Case& k : {Case{0, 0, 0}, Case{1, 0, 0}, Case{0, 1, 0}, Case{0, 0, 2}, Case{32, 32, 1},
+                        Case{256, 256, 2}}) {
     const auto* p = reinterpret_cast<const char*>(&cs->CP[k.u][k.v][k.c]);
     EXPECT_EQ(p - base, 20 + 3084 * k.u + 12 * k.v + 4 * k.c) << k.u << "," << k.v << "," << k.c;
   }

@@ -14,9 +14,9 @@ struct TProcessResult {
 };
 
 struct TProcessOptions {
-  long fileSizeBytes = 0;      // if > 0: the child's files cannot grow past this (writes then fail);
-                               // POSIX only
-  std::string directory;       // where the child runs; empty: the current directory
+  long fileSizeBytes = 0;  // if > 0: the child's files cannot grow past this (writes then fail);
+                           // POSIX only
+  std::string directory;   // where the child runs; empty: the current directory
   std::string standardOutput;  // a file to open as the child's standard output in place of the
                                // captured one, e.g. /dev/full; empty: captured
 };

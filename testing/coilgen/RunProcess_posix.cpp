@@ -1,7 +1,5 @@
 // RunProcess with fork and exec. The child writes its two streams into temporary files rather
 // than pipes, so that a large output on one cannot block it while the other is read.
-#include "testing/coilgen/RunProcess.h"
-
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
 
 namespace coil {

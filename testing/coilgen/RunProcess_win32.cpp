@@ -66,9 +66,8 @@ TProcessResult RunProcess(const std::string& program, const std::vector<std::str
   PROCESS_INFORMATION process{};
   const std::wstring directory = Utf16(options.directory);
   TProcessResult result;
-  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                     nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
-                     &process)) {
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                     directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
     DWORD status = 0;
     if (WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0 &&
         GetExitCodeProcess(process.hProcess, &status)) {

@@ -2,6 +2,7 @@
 // files read by their UTF-16 names, and PNGs decoded with the Windows Imaging Component into the
 // pixels of the file's own format, which must be 24-bit BGR: nothing converted on the way.
 #include <windows.h>
+// After windows.h, which it builds on.
 #include <wincodec.h>
 
 #include <algorithm>
@@ -21,8 +22,8 @@ TScratchDir::TScratchDir() {
   const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
   for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
     const std::string name = Utf8(std::wstring(temporary, length)) + "coilgen-test-" +
-                             std::to_string(GetCurrentProcessId()) + "-" +
-                             std::to_string(made++) + "-" + std::to_string(GetTickCount());
+                             std::to_string(GetCurrentProcessId()) + "-" + std::to_string(made++) +
+                             "-" + std::to_string(GetTickCount());
     if (CreateDirectoryW(Utf16(name).c_str(), nullptr)) path_ = name;
   }
 }
@@ -92,8 +93,8 @@ bool DecodePixels(const std::string& bytes, TDecodedPng* decoded) {
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                               IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out()))) ||
       FAILED(factory->CreateStream(stream.Out())) ||
-      FAILED(stream->InitializeFromMemory(
-          reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())), static_cast<DWORD>(bytes.size()))) ||
+      FAILED(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())),
+                                          static_cast<DWORD>(bytes.size()))) ||
       FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
                                               decoder.Out())) ||
       FAILED(decoder->GetFrame(0, frame.Out())) || FAILED(frame->GetSize(&width, &height)) ||
@@ -107,7 +108,8 @@ bool DecodePixels(const std::string& bytes, TDecodedPng* decoded) {
                                image.rgb.data()))) {
     return false;
   }
-  for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3) std::swap(image.rgb[i], image.rgb[i + 2]);
+  for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3)
+    std::swap(image.rgb[i], image.rgb[i + 2]);
   decoded->image = std::move(image);
   return true;
 }

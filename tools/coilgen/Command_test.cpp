@@ -303,14 +303,15 @@ INSTANTIATE_TEST_SUITE_P(
              "leaves there; using 235\n"},
         TRun{"GivenHeightsWithinTheirBand",
              {"--width-bottom", "50", "--z-top", "20", "--z-bottom", "205"}},
-        TRun{"CheckOfACoilThatItsMovedHeightsPackTogether",
-             {"--check", "--half-turns", "8", "--width-top", "45", "--width-bottom", "45"},
-             3,
-             "coilgen: warning: neighbouring turns overlap from 0.00 to 3.00 turns along the coil: "
-             "at worst the tube is 45.0 wide where the turns are 41.2 apart (steps of 1/127)\n"
-             "coilgen: warning: the sculpt map flattens 15 of the grid's 1089 points onto the faces "
-             "of its cube: x by up to 1.5 (steps of 1/127); a diameter and a width that add up to "
-             "254 or less at each end keep it whole\n"}),
+        TRun{
+            "CheckOfACoilThatItsMovedHeightsPackTogether",
+            {"--check", "--half-turns", "8", "--width-top", "45", "--width-bottom", "45"},
+            3,
+            "coilgen: warning: neighbouring turns overlap from 0.00 to 3.00 turns along the coil: "
+            "at worst the tube is 45.0 wide where the turns are 41.2 apart (steps of 1/127)\n"
+            "coilgen: warning: the sculpt map flattens 15 of the grid's 1089 points onto the faces "
+            "of its cube: x by up to 1.5 (steps of 1/127); a diameter and a width that add up to "
+            "254 or less at each end keep it whole\n"}),
     [](const testing::TestParamInfo<TRun>& run) { return run.param.name; });
 
 TEST(Command, HelpAndVersionGoToStandardOutput) {

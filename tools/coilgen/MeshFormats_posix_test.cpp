@@ -9,9 +9,9 @@
 
 #include "coil/CoilGenerator.h"
 #include "mesh/CoilMesh.h"
-#include "tools/coilgen/Options.h"
 #include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
+#include "tools/coilgen/Options.h"
 
 namespace coil {
 namespace {

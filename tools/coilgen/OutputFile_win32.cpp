@@ -31,8 +31,8 @@ TFileFacts FactsOfHandle(HANDLE handle) {
   }
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(handle, &info)) return Unreadable(SystemMessage(GetLastError()));
-  facts.kind = info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? TFileKind::Directory
-                                                                 : TFileKind::Regular;
+  facts.kind =
+      info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? TFileKind::Directory : TFileKind::Regular;
   facts.identity = std::to_string(info.dwVolumeSerialNumber) + ":" +
                    std::to_string(info.nFileIndexHigh) + ":" + std::to_string(info.nFileIndexLow);
   return facts;
@@ -94,10 +94,9 @@ std::string RandomLetters() {
 TFileFacts LookAt(const std::string& path) {
   const std::wstring wide = Utf16(path);
   // Backup semantics open folders too; the links on the way are followed.
-  const HANDLE handle =
-      CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {

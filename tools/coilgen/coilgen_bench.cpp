@@ -8,10 +8,10 @@
 #include "coil/CoilGenerator.h"
 #include "render/CoilPicture.h"
 #include "render/SculptMap.h"
+#include "testing/coilgen/TestFiles.h"
 #include "tools/coilgen/ObjWriter.h"
 #include "tools/coilgen/Outputs.h"
 #include "tools/coilgen/PngWriter.h"
-#include "testing/coilgen/TestFiles.h"
 
 namespace {
 
