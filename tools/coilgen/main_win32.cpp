@@ -1,8 +1,9 @@
 // coilgen on Windows: the arguments as UTF-16 from the command line, given to the command as
 // UTF-8, and its messages written so that every character shows: to a console as UTF-16 text,
 // to a file or pipe as UTF-8 bytes.
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <shellapi.h>
 
 #include <ostream>
 #include <streambuf>
