@@ -4,6 +4,7 @@
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <wincodec.h>
+#include <wrl/client.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +12,6 @@
 #include <utility>
 
 #include "testing/coilgen/TestFiles.h"
-#include "tools/coilgen/ComPointer_win32.h"
 #include "tools/coilgen/Utf8Text_win32.h"
 
 namespace coil {
@@ -84,21 +84,22 @@ std::uint32_t BigEndianWord(const std::string& bytes, std::size_t at) {
 
 // The pixels of the file's first frame, when its own format is 24-bit BGR.
 bool DecodePixels(const std::string& bytes, TDecodedPng* decoded) {
-  TComPointer<IWICImagingFactory> factory;
-  TComPointer<IWICStream> stream;
-  TComPointer<IWICBitmapDecoder> decoder;
-  TComPointer<IWICBitmapFrameDecode> frame;
+  Microsoft::WRL::ComPtr<IWICImagingFactory> factory;
+  Microsoft::WRL::ComPtr<IWICStream> stream;
+  Microsoft::WRL::ComPtr<IWICBitmapDecoder> decoder;
+  Microsoft::WRL::ComPtr<IWICBitmapFrameDecode> frame;
   UINT width = 0, height = 0;
   WICPixelFormatGUID format{};
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out()))) ||
-      FAILED(factory->CreateStream(stream.Out())) ||
+                              IID_IWICImagingFactory,
+                              reinterpret_cast<void**>(factory.GetAddressOf()))) ||
+      FAILED(factory->CreateStream(stream.GetAddressOf())) ||
       FAILED(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())),
                                           static_cast<DWORD>(bytes.size()))) ||
       FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                              decoder.Out())) ||
-      FAILED(decoder->GetFrame(0, frame.Out())) || FAILED(frame->GetSize(&width, &height)) ||
-      FAILED(frame->GetPixelFormat(&format))) {
+                                              decoder.GetAddressOf())) ||
+      FAILED(decoder->GetFrame(0, frame.GetAddressOf())) ||
+      FAILED(frame->GetSize(&width, &height)) || FAILED(frame->GetPixelFormat(&format))) {
     return false;
   }
   if (width != decoded->width || height != decoded->height) return false;
