@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything, each build by its preset of CMakePresets.json: the native core, tests,
-# benchmark and tools in build/native, the same suite under the sanitizers in build/sanitize, the
-# fuzz targets in build/fuzz, the portable core with its tests for 64-bit Arm in build/aarch64,
+# benchmark and tools in build/native, the fuzz targets and the same suite under the sanitizers in
+# build/fuzz, the portable core with its tests for 64-bit Arm in build/aarch64,
 # and the 32-bit Windows target (Coil.plg, its tests and the package Coil-<version>-win32.zip) in
 # build/win32. Installs what a fresh Debian machine lacks first (as root).
 #
@@ -39,13 +39,13 @@ build() {
 mkdir -p build
 scripts/wine-session.sh prefixes >build/wine-prefixes.log 2>&1 &
 prefixes=$!
-# The native suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
-# targets, built by clang with libFuzzer (scripts/fuzz.sh runs them), beside the native, the
-# Windows and the Arm builds.
-build sanitize fuzz &
+# The fuzz targets and the native suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# built by clang with libFuzzer (scripts/fuzz.sh runs the targets), then the core for Arm, beside
+# the native and the Windows builds.
+build fuzz aarch64 &
 sanitizers=$!
 failed=0
-build native win32 aarch64 || failed=1
+build native win32 || failed=1
 wait "$sanitizers" || failed=1
 wait "$prefixes" || { cat build/wine-prefixes.log >&2; failed=1; }
 [ "$failed" = 0 ] || exit 1

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test of the targets that scripts/build.sh built, each build by its test preset: the
 # Windows suite under Wine, with the tests of the package, and beside it the native suite, once
-# plain and once under the sanitizers, the portable core on Arm under qemu-user, and then each
-# fuzz target for a fixed time. The Windows tests start their own displays and Wine servers (the
+# plain and once under the sanitizers (in the fuzz targets' build), the portable core on Arm under
+# qemu-user, and each fuzz target for a fixed time. The Windows tests start their own displays and Wine servers (the
 # CTest fixture coil_wine), so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +15,7 @@ beside() {
   scripts/fuzz.sh >build/fuzz.log 2>&1 &
   local fuzz=$! failed=0
   ctest --preset native -j "$jobs" &&
-    (source scripts/sanitizer-env.sh && ctest --preset sanitize -j "$jobs") &&
+    (source scripts/sanitizer-env.sh && ctest --preset fuzz -j "$jobs") &&
     ctest --preset aarch64 -j "$jobs" || failed=1
   wait "$fuzz" || failed=1
   cat build/fuzz.log
