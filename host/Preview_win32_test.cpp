@@ -247,40 +247,53 @@ TEST_F(PreviewOnDisplay, TakesItsPlaceByTheRuleWhereverTheDialogIs) {
 }
 
 TEST_F(PreviewOnDisplay, MovesWithTheDialogWhileTheUserDragsIt) {
-  EXPECT_FALSE(Run([](HWND dialog) {
-                 const HWND preview = PreviewOf(dialog);
-                 ASSERT_NE(preview, nullptr);
-                 const RECT start = Frame(dialog);
-                 // Down on the caption, then moved 150 px left and 60 down in steps.
-                 const POINT grip = {start.left + 60, start.top +
-                                                          GetSystemMetrics(SM_CYCAPTION) / 2 +
-                                                          GetSystemMetrics(SM_CYFIXEDFRAME)};
-                 const auto moved = [&](LONG dx, LONG dy) {
-                   const RECT now = Frame(dialog);
-                   return now.left == start.left + dx && now.top == start.top + dy &&
-                          PlacedByTheRule(dialog, preview);
-                 };
-                 SetCursorPos(grip.x, grip.y);
-                 Mouse(nullptr, {{0, 0, MOUSEEVENTF_LEFTDOWN}});
-                 // The dialog's thread is in its move loop before the mouse moves.
-                 ASSERT_TRUE(WaitFor([&] {
-                   GUITHREADINFO info = {};
-                   info.cbSize = sizeof info;
-                   GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
-                   return (info.flags & GUI_INMOVESIZE) != 0;
-                 }));
-                 for (int step = 1; step <= 10; ++step) {
-                   SetCursorPos(grip.x - 15 * step, grip.y + 6 * step);
-                   Sleep(20);
-                 }
-                 EXPECT_TRUE(WaitFor([&] { return moved(-150, 60); }))
-                     << "while dragged: " << Frame(dialog).left - start.left << ", "
-                     << Frame(dialog).top - start.top;
-                 Mouse(nullptr, {{0, 0, MOUSEEVENTF_LEFTUP}});
-                 EXPECT_TRUE(WaitFor([&] { return moved(-150, 60); })) << "dropped";
-                 EXPECT_EQ(ActiveOf(dialog), dialog);
-                 CloseByCloseBox(dialog);
-               }).confirmed);
+  EXPECT_FALSE(
+      Run([](HWND dialog) {
+        const HWND preview = PreviewOf(dialog);
+        ASSERT_NE(preview, nullptr);
+        const RECT start = Frame(dialog);
+        // Down on the caption, then moved 150 px left and 60 down in steps.
+        const POINT grip = {start.left + 60, start.top + GetSystemMetrics(SM_CYCAPTION) / 2 +
+                                                 GetSystemMetrics(SM_CYFIXEDFRAME)};
+        const auto moved = [&](LONG dx, LONG dy) {
+          const RECT now = Frame(dialog);
+          return now.left == start.left + dx && now.top == start.top + dy &&
+                 PlacedByTheRule(dialog, preview);
+        };
+        // The dialog's thread is in its move loop before the mouse moves. The press
+        // carries its own position; on a busy machine Wine now and then drops it, so it
+        // is tried again.
+        const auto inMoveLoop = [&] {
+          GUITHREADINFO info = {};
+          info.cbSize = sizeof info;
+          GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+          return (info.flags & GUI_INMOVESIZE) != 0;
+        };
+        bool grabbed = false;
+        for (int attempt = 0; attempt < 3 && !grabbed; ++attempt) {
+          SetCursorPos(grip.x, grip.y);
+          INPUT press = {};
+          press.type = INPUT_MOUSE;
+          press.mi.dx = MulDiv(grip.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+          press.mi.dy = MulDiv(grip.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+          press.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+          SendInput(1, &press, sizeof press);
+          grabbed = WaitFor(inMoveLoop);
+          if (!grabbed) Mouse(nullptr, {{0, 0, MOUSEEVENTF_LEFTUP}});
+        }
+        ASSERT_TRUE(grabbed);
+        for (int step = 1; step <= 10; ++step) {
+          SetCursorPos(grip.x - 15 * step, grip.y + 6 * step);
+          Sleep(20);
+        }
+        EXPECT_TRUE(WaitFor([&] { return moved(-150, 60); }))
+            << "while dragged: " << Frame(dialog).left - start.left << ", "
+            << Frame(dialog).top - start.top;
+        Mouse(nullptr, {{0, 0, MOUSEEVENTF_LEFTUP}});
+        EXPECT_TRUE(WaitFor([&] { return moved(-150, 60); })) << "dropped";
+        EXPECT_EQ(ActiveOf(dialog), dialog);
+        CloseByCloseBox(dialog);
+      }).confirmed);
 }
 
 TEST_F(PreviewOnDisplay, ShowsTheCoreRenderersFrameAndFollowsATrackBar) {

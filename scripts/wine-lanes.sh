@@ -5,3 +5,7 @@
 _coil_build="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build"
 coil_wine_session="$_coil_build/wine-session"
 coil_lane_prefix() { echo "$_coil_build/wineprefix-lane$1${2:+-$2}"; }
+# The screen resolutions (LogPixels) of the tests that run in a prefix of their own
+# (scripts/wine-dpi-run.sh, host/CMakeLists.txt), and where each prefix lives.
+coil_wine_resolutions="144 192"
+coil_resolution_prefix() { echo "$_coil_build/wineprefix-$1"; }

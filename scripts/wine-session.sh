@@ -5,7 +5,8 @@
 #                                 private Xvfb and a persistent wine server, warmed up; it returns
 #                                 once they are ready and leaves a watcher that stops the session
 #                                 when its caller (ctest) ends
-#   wine-session.sh prefixes LANES  only makes the prefixes (scripts/build.sh runs it early)
+#   wine-session.sh prefixes LANES  only makes the prefixes, the lanes' and those of the other
+#                                 screen resolutions (scripts/build.sh runs it early)
 #   wine-session.sh stop          stops the session
 set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
@@ -21,6 +22,17 @@ make_prefix() {
   else
     "$scripts/wine-prefix.sh"
   fi
+}
+
+# make_resolution_prefixes: the prefix of each resolution as a copy of the default one, made before
+# any test writes into that one.
+make_resolution_prefixes() {
+  local dpi
+  for dpi in $coil_wine_resolutions; do
+    COIL_WINEPREFIX="$(coil_resolution_prefix "$dpi")" COIL_WINEPREFIX_FROM="$default_prefix" \
+      "$scripts/wine-prefix.sh" "$dpi" &
+  done
+  wait
 }
 
 # start_one NAME PREFIX: a private Xvfb and a persistent wine server for PREFIX, both detached from
@@ -60,6 +72,7 @@ case "${1:-}" in
   prefixes)
     make_prefix
     for lane in $(seq "${2:-4}"); do make_prefix "$lane" & done
+    make_resolution_prefixes &
     wait
     ;;
   start)
@@ -68,6 +81,7 @@ case "${1:-}" in
     mkdir -p "$coil_wine_session"
     echo "$lanes" >"$coil_wine_session/lanes"
     make_prefix
+    make_resolution_prefixes &
     start_one common "$default_prefix" &
     for lane in $(seq "$lanes"); do
       (make_prefix "$lane" && start_one "lane$lane" "$(coil_lane_prefix "$lane")") &
