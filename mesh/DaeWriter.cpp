@@ -2,7 +2,7 @@
 // one point or one triangle a line.
 #include "mesh/DaeWriter.h"
 
-#include "mesh/Encoding.h"
+#include "coil/Encoding.h"
 
 namespace coil {
 namespace {

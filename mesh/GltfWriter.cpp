@@ -6,7 +6,7 @@
 #include <map>
 #include <tuple>
 
-#include "mesh/Encoding.h"
+#include "coil/Encoding.h"
 
 namespace coil {
 namespace {

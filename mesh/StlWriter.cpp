@@ -1,7 +1,7 @@
 // FormatStl.
 #include "mesh/StlWriter.h"
 
-#include "mesh/Encoding.h"
+#include "coil/Encoding.h"
 
 namespace coil {
 

@@ -2,27 +2,14 @@
 // an OBJ carries the grid exactly.
 #include "tools/coilgen/ObjWriter.h"
 
-#include <charconv>
-
+#include "coil/Encoding.h"
 #include "render/GridMesh.h"
 
 namespace coil {
 namespace {
 
-void AppendNumber(std::string& out, float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
-void AppendInteger(std::string& out, std::int32_t value) {
-  char buffer[16];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
-std::int32_t VertexIndex(const TGridPoint& p, const TGridSize& grid) {
-  return p.u * grid.RowCount + p.v + 1;
+std::uint32_t VertexIndex(const TGridPoint& p, const TGridSize& grid) {
+  return static_cast<std::uint32_t>(p.u * grid.RowCount + p.v + 1);
 }
 
 }  // namespace
@@ -38,7 +25,7 @@ std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string
       out += "v";
       for (int c = 0; c < 3; ++c) {
         out += ' ';
-        AppendNumber(out, CS.CP[u][v][c]);
+        AppendFloatText(out, CS.CP[u][v][c]);
       }
       out += '\n';
     }
@@ -46,9 +33,9 @@ std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string
   for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
     for (std::int32_t v = 0; v < grid.RowCount; ++v) {
       out += "vt ";
-      AppendNumber(out, static_cast<float>(u) / static_cast<float>(grid.ProfilePoints - 1));
+      AppendFloatText(out, static_cast<float>(u) / static_cast<float>(grid.ProfilePoints - 1));
       out += ' ';
-      AppendNumber(out, static_cast<float>(v) / static_cast<float>(grid.RowCount - 1));
+      AppendFloatText(out, static_cast<float>(v) / static_cast<float>(grid.RowCount - 1));
       out += '\n';
     }
   }
@@ -56,11 +43,11 @@ std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string
     for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
       out += "f";
       for (const TGridPoint& corner : CellCorners(u, v)) {
-        const std::int32_t index = VertexIndex(corner, grid);
+        const std::uint32_t index = VertexIndex(corner, grid);
         out += ' ';
-        AppendInteger(out, index);
+        AppendUnsignedText(out, index);
         out += '/';
-        AppendInteger(out, index);
+        AppendUnsignedText(out, index);
       }
       out += '\n';
     }

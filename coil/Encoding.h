@@ -1,6 +1,6 @@
-// The bytes and numbers of the mesh files, the same on every target: little-endian integers and
-// IEEE floats put together byte by byte, and numbers as text by std::to_chars, which follows no
-// locale and no C library's printf.
+// The bytes and numbers of the output files (the grid file, the mesh files), the same on every
+// target: little-endian integers and IEEE floats put together byte by byte, and numbers as text by
+// std::to_chars, which follows no locale and no C library's printf.
 #pragma once
 
 #include <bit>
