@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "mesh/MeshTesting.h"
+#include "testing/LittleEndian.h"
 
 namespace coil {
 namespace {
@@ -19,16 +20,16 @@ struct TGlb {
 TGlb Chunks(const std::string& glb) {
   TGlb chunks;
   EXPECT_EQ(glb.substr(0, 4), "glTF");
-  EXPECT_EQ(Uint32At(glb, 4), 2u);
-  EXPECT_EQ(Uint32At(glb, 8), glb.size());
-  const std::uint32_t jsonLength = Uint32At(glb, 12);
+  EXPECT_EQ(LittleEndianUint32(glb, 4), 2u);
+  EXPECT_EQ(LittleEndianUint32(glb, 8), glb.size());
+  const std::uint32_t jsonLength = LittleEndianUint32(glb, 12);
   EXPECT_EQ(glb.substr(16, 4), "JSON");
   EXPECT_EQ(jsonLength % 4, 0u);
   chunks.json = glb.substr(20, jsonLength);
   const std::size_t binAt = 20 + jsonLength;
   if (binAt < glb.size()) {
     EXPECT_EQ(glb.substr(binAt + 4, 4), std::string("BIN\0", 4));
-    chunks.bin = glb.substr(binAt + 8, Uint32At(glb, binAt));
+    chunks.bin = glb.substr(binAt + 8, LittleEndianUint32(glb, binAt));
     EXPECT_EQ(binAt + 8 + chunks.bin.size(), glb.size());
   }
   return chunks;
@@ -51,8 +52,9 @@ TEST(FormatGlb, HoldsEachDistinctCornerOnceWithTheBoundsOfThePositions) {
   // The first vertex is the first triangle's first corner; its texture coordinate counts down
   // from the top of the image.
   const TMeshCorner& first = mesh.triangles[0][0];
-  EXPECT_EQ(Float32At(glb.bin, 0), mesh.positions[first.position][0]);
-  EXPECT_EQ(Float32At(glb.bin, vertices * 24 + 4), 1.0f - mesh.texCoords[first.texCoord][1]);
+  EXPECT_EQ(LittleEndianFloat(glb.bin, 0), mesh.positions[first.position][0]);
+  EXPECT_EQ(LittleEndianFloat(glb.bin, vertices * 24 + 4),
+            1.0f - mesh.texCoords[first.texCoord][1]);
 }
 
 TEST(FormatGlb, WritesTheBoundsAsTheFloatsExactValues) {
