@@ -13,40 +13,25 @@
 #include <map>
 #include <tuple>
 
+#include "render/Vector.h"
+
 namespace coil {
 namespace {
-
-using TVec = std::array<double, 3>;
 
 TVec ToDouble(const TMeshVector& p) {
   return {p[0], p[1], p[2]};
 }
-TVec Sub(const TVec& a, const TVec& b) {
-  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-TVec Cross(const TVec& a, const TVec& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-void Add(TVec& sum, const TVec& a) {
-  for (int c = 0; c < 3; ++c) sum[c] += a[c];
-}
-double Dot(const TVec& a, const TVec& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-double Length(const TVec& a) {
-  return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
-// The unit vector along a, or zero for a zero vector.
+// The unit vector along a, as floats, or zero for a zero vector.
 TMeshVector Unit(const TVec& a) {
-  const double length = Length(a);
+  const double length = std::sqrt(Dot(a, a));
   if (length == 0.0) return {0.0f, 0.0f, 0.0f};
-  return {static_cast<float>(a[0] / length), static_cast<float>(a[1] / length),
-          static_cast<float>(a[2] / length)};
+  return {static_cast<float>(a.x / length), static_cast<float>(a.y / length),
+          static_cast<float>(a.z / length)};
 }
 
 // Twice the area of triangle (a, b, c), along its normal.
 TVec AreaVector(const TVec& a, const TVec& b, const TVec& c) {
-  return Cross(Sub(b, a), Sub(c, a));
+  return Cross(b - a, c - a);
 }
 
 // Which part of the coil a cell belongs to: its normals are one per cap, smooth on the side.
@@ -207,9 +192,10 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
     area[i] = AreaVector(ToDouble(points[t.point[0]]), ToDouble(points[t.point[1]]),
                          ToDouble(points[t.point[2]]));
     if (t.part == TPart::Side) {
-      for (const std::uint32_t p : t.point) Add(sideSum[p], area[i]);
+      for (const std::uint32_t p : t.point) sideSum[p] = sideSum[p] + area[i];
     } else {
-      Add(capSum[t.part == TPart::TopCap ? 0 : 1], area[i]);
+      TVec& cap = capSum[t.part == TPart::TopCap ? 0 : 1];
+      cap = cap + area[i];
     }
   }
 
@@ -254,23 +240,22 @@ double EnclosedVolume(const TCoilMesh& mesh) {
     const TVec a = ToDouble(mesh.positions[t[0].position]);
     const TVec b = ToDouble(mesh.positions[t[1].position]);
     const TVec c = ToDouble(mesh.positions[t[2].position]);
-    const TVec bc = Cross(b, c);
-    sixTimes += a[0] * bc[0] + a[1] * bc[1] + a[2] * bc[2];
+    sixTimes += Dot(a, Cross(b, c));
   }
   return sixTimes / 6.0;
 }
 
 bool EnclosesNothing(const TCoilMesh& mesh) {
   if (mesh.triangles.empty()) return true;
-  TVec low = ToDouble(mesh.positions[0]);
-  TVec high = low;
+  TMeshVector low = mesh.positions[0], high = low;
   for (const TMeshVector& p : mesh.positions) {
     for (int c = 0; c < 3; ++c) {
-      low[c] = std::min(low[c], double{p[c]});
-      high[c] = std::max(high[c], double{p[c]});
+      low[c] = std::min(low[c], p[c]);
+      high[c] = std::max(high[c], p[c]);
     }
   }
-  const double extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+  const TVec size = ToDouble(high) - ToDouble(low);
+  const double extent = std::max({size.x, size.y, size.z});
   return std::abs(EnclosedVolume(mesh)) <= 1e-6 * extent * extent * extent;
 }
 
