@@ -8,20 +8,13 @@
 #include <set>
 
 #include "coil/CoilGenerator.h"
+#include "render/Vector.h"
 
 namespace coil {
 namespace {
 
-using TVec = std::array<double, 3>;
-
 TVec ToVec(const float* p) {
   return {p[0], p[1], p[2]};
-}
-TVec Cross(TVec a, TVec b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-double Dot(TVec a, TVec b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 double Tet(TVec a, TVec b, TVec c) {
   return Dot(a, Cross(b, c)) / 6;
