@@ -15,9 +15,8 @@
 # them when ctest ends, so a plain ctest works in a shell without a display.
 #
 # To add tests of windows: name their suite *OnDisplay (coil_add_tests and coil_register_tests find
-# them), or register their binary with a LANE_FILTER. A test that needs a prefix set up otherwise
-# (another screen dpi, say) can set COIL_WINE_LANE_KIND in its ENVIRONMENT: scripts/wine-run.sh
-# then runs it in the lane's prefix of that kind (see scripts/wine-prefix.sh).
+# them), or register their binary with a LANE_FILTER. A test at another screen resolution runs
+# through scripts/wine-dpi-run.sh, in a prefix and on a screen of its own (host/CMakeLists.txt).
 
 if(WIN32)
   set(COIL_WINE_LANES 4 CACHE STRING "How many display tests run at once under Wine")

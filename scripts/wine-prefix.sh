@@ -2,10 +2,9 @@
 # Makes the Wine prefix of wine-env.sh (COIL_WINEPREFIX, if set) once: 32-bit, no Mono or Gecko,
 # and unmanaged windows, so that hiding a window under Xvfb does not wait for a window manager. A
 # new prefix takes about 10 s; with COIL_WINEPREFIX_FROM naming another, it is a copy of that one
-# (made first if need be; a prefix holds no path of its own). With COIL_WINE_LANE_KIND=KIND,
-# scripts/wine-prefix-KIND.sh then changes what that kind of prefix needs (run with WINEPREFIX set).
-# With an argument, the screen's resolution in pixels per inch (LogPixels; 144 and 192 are what
-# 150% and 200% give), for a prefix of its own (scripts/wine-dpi-run.sh).
+# (made first if need be; a prefix holds no path of its own). With an argument, the screen's
+# resolution in pixels per inch (LogPixels; 144 and 192 are what 150% and 200% give), for a prefix
+# of its own (scripts/wine-dpi-run.sh).
 set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
 source "$scripts/wine-env.sh"
@@ -17,7 +16,7 @@ flock 9
 [ -f "$WINEPREFIX/.coil-ready" ] && exit 0
 rm -rf "$WINEPREFIX"
 if [ -n "${COIL_WINEPREFIX_FROM:-}" ]; then
-  COIL_WINEPREFIX="$COIL_WINEPREFIX_FROM" COIL_WINEPREFIX_FROM='' COIL_WINE_LANE_KIND='' "$0"
+  COIL_WINEPREFIX="$COIL_WINEPREFIX_FROM" COIL_WINEPREFIX_FROM='' "$0"
   cp -a "$COIL_WINEPREFIX_FROM" "$WINEPREFIX"
   rm -f "$WINEPREFIX/.coil-ready"
 else
@@ -28,9 +27,6 @@ else
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   fi
-fi
-if [ -n "${COIL_WINE_LANE_KIND:-}" ]; then
-  "$scripts/wine-prefix-$COIL_WINE_LANE_KIND.sh"
 fi
 if [ -n "${1:-}" ]; then
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1

@@ -31,7 +31,7 @@ if [ "${COIL_WINE_LANE:-}" = 1 ]; then
   fi
   name="lane$lane"
   export COIL_WINEPREFIX_FROM="$WINEPREFIX"
-  export COIL_WINEPREFIX="$(coil_lane_prefix "$lane" "${COIL_WINE_LANE_KIND:-}")"
+  export COIL_WINEPREFIX="$(coil_lane_prefix "$lane")"
   source "$scripts/wine-env.sh"
 fi
 if [ -f "$coil_wine_session/$name.display" ]; then
