@@ -33,7 +33,8 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 class TLabelWindow final : public TControlWindow {
  public:
   TLabelWindow(TLabel& label, const TNativeForm& form, HWND parent, int id, DWORD group)
-      : TControlWindow(label, form, parent, id, L"STATIC", group | SS_LEFTNOWORDWRAP | SS_NOPREFIX),
+      : TControlWindow(Sized(label, form), form, parent, id, L"STATIC",
+                       group | SS_LEFTNOWORDWRAP | SS_NOPREFIX),
         label_(label) {}
 
  private:
@@ -44,23 +45,33 @@ class TLabelWindow final : public TControlWindow {
       MirrorBounds();
       return;
     }
-    const SIZE text = MeasureCaption();
-    // The control's bounds stay at design resolution; the window takes the measured size as is.
-    const int designPixelsPerInch = form_.form.PixelsPerInch();
-    label_.SetBounds(label_.Left(), label_.Top(),
-                     MulDiv(text.cx, designPixelsPerInch, form_.screenPixelsPerInch),
-                     MulDiv(text.cy, designPixelsPerInch, form_.screenPixelsPerInch));
+    const SIZE text = MeasureCaption(label_, form_);
+    Fit(label_, form_, text);
+    // The window takes the measured size as is.
     MirrorBounds(text.cx, text.cy);
   }
 
-  SIZE MeasureCaption() const {
+  /// `label`, which an auto-sized label fits to its caption first, so that its window is made at
+  /// its size.
+  static TLabel& Sized(TLabel& label, const TNativeForm& form) {
+    if (label.AutoSize()) Fit(label, form, MeasureCaption(label, form));
+    return label;
+  }
+
+  /// Gives `label` the size of its caption, `text` on the screen: the control's bounds stay at
+  /// design resolution.
+  static void Fit(TLabel& label, const TNativeForm& form, SIZE text) {
+    const int designPixelsPerInch = form.form.PixelsPerInch();
+    label.SetBounds(label.Left(), label.Top(),
+                    MulDiv(text.cx, designPixelsPerInch, form.screenPixelsPerInch),
+                    MulDiv(text.cy, designPixelsPerInch, form.screenPixelsPerInch));
+  }
+
+  /// The caption's size in pixels of the screen.
+  static SIZE MeasureCaption(const TLabel& label, const TNativeForm& form) {
     SIZE size = {};
-    const HDC dc = GetDC(Handle());
-    const HGDIOBJ previous = SelectObject(dc, form_.font);
-    const std::u16string& caption = label_.Caption();
-    GetTextExtentPoint32W(dc, WideText(caption), static_cast<int>(caption.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(Handle(), dc);
+    const std::u16string& caption = label.Caption();
+    GetTextExtentPoint32W(form.measure, WideText(caption), static_cast<int>(caption.size()), &size);
     return size;
   }
 
@@ -116,7 +127,7 @@ class TComboBoxWindow final : public TControlWindow {
  public:
   TComboBoxWindow(TComboBox& list, const TNativeForm& form, HWND parent, int id, DWORD group)
       : TControlWindow(list, form, parent, id, WC_COMBOBOXW,
-                       group | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+                       group | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT, 0,
                        ListHeight(list, form)),
         list_(list) {}
 

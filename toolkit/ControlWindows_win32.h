@@ -17,6 +17,9 @@ struct TNativeForm {
   const TForm& form;
   int screenPixelsPerInch;
   HFONT font;
+  /// A memory device context with `font` selected, in which captions are measured: cheaper than
+  /// a window's device context, and there before the window.
+  HDC measure;
 
   /// A design length in pixels of this screen.
   int Scale(int designPixels) const {

@@ -74,12 +74,15 @@ TFormWindowClass::TFormWindowClass()
 TFormWindow::TFormWindow(TForm& form, HWND owner)
     : form_(form),
       owner_(owner),
-      native_{form, ScreenPixelsPerInch(), nullptr},
+      native_{form, ScreenPixelsPerInch(), nullptr, nullptr},
       font_(CreateScreenFont(form.Font(), native_.Scale(form.Font().Height))),
+      measure_(Checked(CreateCompatibleDC(nullptr), "CreateCompatibleDC")),
+      measureFont_(Selected(measure_.get(), font_.get())),
       ownBrush_(IsSystemColor(form.Color()) ? nullptr : CreateSolidBrush(form.Color())),
       brush_(ownBrush_ ? ownBrush_.get()
                        : GetSysColorBrush(static_cast<int>(form.Color() & 0xFF))) {
   native_.font = font_.get();
+  native_.measure = measure_.get();
   // Made at its size: resizing a top-level window afterwards costs time under Wine.
   const SIZE size = FrameSize(WindowStyle(form), WindowExStyle(form));
   window_.reset(Checked(CreateWindowExW(WindowExStyle(form), kClassName, WideText(form.Caption()),
@@ -100,13 +103,16 @@ TFormWindow::~TFormWindow() {
 
 void TFormWindow::CreateControls(const TWinControl& parent, HWND parentWindow) {
   // Each window goes below the ones before it, so that the z order is the tab order: first the
-  // controls that take no focus, then the others by TabOrder.
+  // controls that take no focus, then the others by TabOrder. A new child window may already be
+  // the last (it is under Wine): moving it there again would cost its messages.
   const auto add = [&](TControl& control, bool startsGroup) {
     const int id = kFirstControlId + static_cast<int>(controls_.size());
     controls_.push_back(MakeControlWindow(control, native_, parentWindow, id, startsGroup));
-    SetWindowPos(controls_.back()->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return controls_.back()->Handle();
+    const HWND window = controls_.back()->Handle();
+    if (GetWindow(window, GW_HWNDNEXT)) {
+      SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    return window;
   };
   for (TControl* control : parent.Controls()) {
     if (!dynamic_cast<TWinControl*>(control)) add(*control, false);
@@ -153,6 +159,9 @@ void TFormWindow::Show() {
     SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
   }
   if (TFormObserver* observer = form_.Observer()) observer->FormShown(form_, window);
+  // Painted whole at once, rather than window by window from the message loop: under Wine the
+  // dialog appears the sooner.
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void TFormWindow::StateChanged(TControl&) {

@@ -72,6 +72,8 @@ class TFormWindow : public TControlPeer {
   HWND owner_;
   TNativeForm native_;
   TGdiObject<HFONT> font_;
+  TMemoryDC measure_;
+  TSelection measureFont_;
   TGdiObject<HBRUSH> ownBrush_;  // for a form colour that is no system colour
   HBRUSH brush_;
   std::vector<std::unique_ptr<TControlWindow>> controls_;  // go after the windows: they own glyphs
