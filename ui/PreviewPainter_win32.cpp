@@ -48,6 +48,23 @@ TPreviewLayout TPreviewPainter::Layout(int width, int height,
 
 void TPreviewPainter::Paint(HDC dc, int width, int height, const TShownCoil& shown,
                             const TView& view) {
+  if (prepared_.valid()) prepared_.get();
+  Render(width, height, shown, view);
+  Checked(BitBlt(dc, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY), "BitBlt");
+}
+
+void TPreviewPainter::Prepare(int width, int height, const TShownCoil& shown,
+                              const TView& view) noexcept {
+  try {
+    prepared_ = std::async(std::launch::async, [this, width, height, shown, view] {
+      Render(width, height, shown, view);
+    });
+  } catch (...) {
+    // No thread: the first paint draws the frame itself.
+  }
+}
+
+void TPreviewPainter::Render(int width, int height, const TShownCoil& shown, const TView& view) {
   width = std::max(1, width), height = std::max(1, height);
   const bool resized = width != width_ || height != height_;
   if (resized) Resize(width, height);
@@ -55,7 +72,6 @@ void TPreviewPainter::Paint(HDC dc, int width, int height, const TShownCoil& sho
   if (resized || preview_.IsStale(shown, view, layout.coil.width, layout.coil.height)) {
     Draw(preview_.Draw(shown, view, layout.coil.width, layout.coil.height), layout);
   }
-  Checked(BitBlt(dc, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY), "BitBlt");
 }
 
 void TPreviewPainter::Resize(int width, int height) {

@@ -1,11 +1,13 @@
 // TPreviewPainter: paints the live preview's frame, laid out for its client area, into a bitmap
 // of its own and copies it to the window in one piece. A frame is drawn again only when what it
-// shows or the window's size changed.
+// shows or the window's size changed. The first frame can be drawn on a thread of its own while
+// the dialog paints its controls.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "toolkit/Form.h"
@@ -27,7 +29,13 @@ class TPreviewPainter {
   /// Paints the frame of `shown` seen from `view` into `dc`, a client area of `width` x `height`.
   void Paint(HDC dc, int width, int height, const TShownCoil& shown, const TView& view);
 
+  /// Starts drawing the frame that Paint would draw for these on a thread of its own: the next
+  /// paint waits for it, and takes its failure. Without a thread, the paint draws it.
+  void Prepare(int width, int height, const TShownCoil& shown, const TView& view) noexcept;
+
  private:
+  /// Draws the frame into the bitmap, unless it is there already.
+  void Render(int width, int height, const TShownCoil& shown, const TView& view);
   void Resize(int width, int height);
   void Draw(const TPreviewFrame& frame, const TPreviewLayout& layout);
   /// Copies `image` into the bitmap at `rect`, stretched to its size.
@@ -43,6 +51,7 @@ class TPreviewPainter {
   int width_ = 0, height_ = 0;
   TCoilPreview preview_;
   std::vector<std::uint8_t> bgra_;  // an image's pixels as the bitmap takes them
+  std::future<void> prepared_;      // last: a drawing under way ends before what it draws on goes
 };
 
 }  // namespace coil
