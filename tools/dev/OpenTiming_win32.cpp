@@ -46,70 +46,43 @@ double Median(std::vector<double> values) {
 struct TOpening {
   double start = 0;
   std::vector<std::pair<std::wstring, double>> created;  // each window's class, when it was made
-  double dialogPaint = -1, previewPaint = -1;            // their first WM_PAINT taken
-  double painted = -1;                                   // every window painted
+  HWND dialog = nullptr, preview = nullptr;              // as they were made
+  double previewPaint = -1;  // its first WM_PAINT taken (the dialog's are sent: it paints at once)
+  double painted = -1;       // every window painted
 };
 TOpening* opening = nullptr;
 
-struct TFind {
-  const wchar_t* className;
-  HWND found;
-};
-
-BOOL CALLBACK MatchClass(HWND window, LPARAM context) {
-  auto* find = reinterpret_cast<TFind*>(context);
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (std::wcscmp(name, find->className) != 0) return TRUE;
-  find->found = window;
-  return FALSE;
-}
-
-// The top-level window of this thread of the class, if any.
-HWND ThreadWindow(const wchar_t* className) {
-  TFind find = {className, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), MatchClass, reinterpret_cast<LPARAM>(&find));
-  return find.found;
-}
-
-bool Painted(HWND window) {
-  return IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE);
-}
-
-BOOL CALLBACK ChildPainted(HWND child, LPARAM all) {
-  if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
-    *reinterpret_cast<bool*>(all) = false;
-  return TRUE;
-}
-
+// The hooks see every window and message of the opening, so they do as little as they can: the
+// windows are known from their creation, and one look at the queue tells whether any is unpainted.
 LRESULT CALLBACK Creations(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_CREATEWND && opening) {
+    const HWND window = reinterpret_cast<HWND>(wParam);
     wchar_t name[64] = {};
-    GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64);
+    GetClassNameW(window, name, 64);
     opening->created.emplace_back(name, Now() - opening->start);
+    if (std::wcscmp(name, L"CoilForm") == 0) opening->dialog = window;
+    if (std::wcscmp(name, L"CoilPreview") == 0) opening->preview = window;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Each message taken: once the dialog, its controls and the preview are painted, the dialog is
-// closed. Every paint taken posts a message behind it, so that the check follows each paint.
+// Each message taken: once no window of the thread needs painting, with the dialog and the
+// preview shown, the dialog is closed. Every paint taken posts a message behind it, so that the
+// check follows each paint.
 LRESULT CALLBACK Messages(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HC_ACTION && wParam == PM_REMOVE && opening && opening->painted < 0) {
+  if (code == HC_ACTION && wParam == PM_REMOVE && opening && opening->painted < 0 &&
+      opening->dialog) {
     const MSG* message = reinterpret_cast<const MSG*>(lParam);
-    const HWND dialog = ThreadWindow(L"CoilForm");
-    const HWND preview = ThreadWindow(L"CoilPreview");
-    if (message->message == WM_PAINT && dialog) {
-      PostMessageW(dialog, WM_NULL, 0, 0);
-      double& first = message->hwnd == preview ? opening->previewPaint : opening->dialogPaint;
-      if (first < 0 && (message->hwnd == preview || message->hwnd == dialog)) {
-        first = Now() - opening->start;
+    if (message->message == WM_PAINT) {
+      PostMessageW(opening->dialog, WM_NULL, 0, 0);
+      if (message->hwnd == opening->preview && opening->previewPaint < 0) {
+        opening->previewPaint = Now() - opening->start;
       }
-    }
-    bool all = dialog && preview && Painted(dialog) && Painted(preview);
-    if (all) EnumChildWindows(dialog, ChildPainted, reinterpret_cast<LPARAM>(&all));
-    if (all) {
+    } else if (opening->preview && IsWindowVisible(opening->dialog) &&
+               IsWindowVisible(opening->preview) &&
+               !(HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT)) {
       opening->painted = Now() - opening->start;
-      PostMessageW(dialog, WM_CLOSE, 0, 0);
+      PostMessageW(opening->dialog, WM_CLOSE, 0, 0);
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -137,11 +110,9 @@ std::map<std::string, double> Steps() {
     coil::TFormWindow window(dialog, GetActiveWindow());
     step("5 windows of the form and its controls");
     window.Show();
-    step("6 shown, preview made");
-    UpdateWindow(window.Handle());
-    step("7 dialog's first paint");
+    step("6 shown and painted, preview made");
     UpdateWindow(preview.Handle());
-    step("8 preview's first frame");
+    step("7 preview's first frame");
   }
   return steps;
 }
@@ -160,9 +131,11 @@ int main(int argc, char** argv) {
 
   coil::THook creations(SetWindowsHookExW(WH_CBT, Creations, nullptr, GetCurrentThreadId()));
   coil::THook messages(SetWindowsHookExW(WH_GETMESSAGE, Messages, nullptr, GetCurrentThreadId()));
-  std::vector<double> totals, dialogPaints, previewPaints;
+  std::vector<double> totals, previewPaints;
   std::vector<std::vector<std::pair<std::wstring, double>>> timelines;
   for (int i = 0; i < calls + 1; ++i) {  // the first call loads what stays: not counted
+    // What the last opening uncovered is painted before the clock starts.
+    UpdateWindow(owner.get());
     TOpening run;
     opening = &run;
     run.start = Now();
@@ -170,7 +143,6 @@ int main(int argc, char** argv) {
     opening = nullptr;
     if (i == 0 || run.painted < 0) continue;
     totals.push_back(run.painted);
-    dialogPaints.push_back(run.dialogPaint);
     previewPaints.push_back(run.previewPaint);
     timelines.push_back(run.created);
   }
@@ -180,7 +152,6 @@ int main(int argc, char** argv) {
   std::printf(
       "Coil.plg, PluginExec to the first paint of the dialog and the preview (median of %d)\n",
       calls);
-  std::printf("  %-40s %7.1f ms\n", "dialog's paint begins", Median(dialogPaints));
   std::printf("  %-40s %7.1f ms\n", "preview's paint begins", Median(previewPaints));
   std::printf("  %-40s %7.1f ms\n", "painted", Median(totals));
   // Each window as it was made, in order (every opening makes the same ones).
