@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 #include "render/GridMesh.h"
@@ -183,6 +184,11 @@ std::array<float, 3> Background(double down) {
   return {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z)};
 }
 
+// A picture of fewer samples is drawn on one thread: waking the others would cost more than
+// they save.
+constexpr std::int64_t kSamplesForBands = 100'000;
+constexpr unsigned kMostThreads = 4;
+
 }  // namespace
 
 TView Limited(const TView& view) {
@@ -193,11 +199,23 @@ TView Limited(const TView& view) {
 TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
                          std::int32_t width, std::int32_t height, const std::vector<bool>& marked,
                          std::int32_t supersampling) {
+  return TCoilPictureDrawer().Draw(CP, grid, view, width, height, marked, supersampling);
+}
+
+TCoilPictureDrawer::TCoilPictureDrawer()
+    : workers_(static_cast<std::int32_t>(
+                   std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)) -
+               1) {}
+
+const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize& grid,
+                                       const TView& view, std::int32_t width, std::int32_t height,
+                                       const std::vector<bool>& marked,
+                                       std::int32_t supersampling) {
   const std::int32_t sampleW = width * supersampling, sampleH = height * supersampling;
 
   const TSurface surface(CP, grid);
   const TCamera camera = FrameCamera(surface.Points(), Limited(view), sampleW, sampleH);
-  TRaster raster(sampleW, sampleH, [&](std::int32_t y) { return Background((y + 0.5) / sampleH); });
+  raster_.Reset(sampleW, sampleH, [&](std::int32_t y) { return Background((y + 0.5) / sampleH); });
   const auto isMarked = [&](TGridPoint p) {
     return !marked.empty() && marked[static_cast<std::size_t>(p.u) * grid.RowCount + p.v];
   };
@@ -212,14 +230,10 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
         {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z), along}};
   };
 
-  struct TTriangle {
-    TScreenVertex a, b, c;
-    double nearest;
-  };
-  std::vector<TTriangle> triangles;
-  triangles.reserve(static_cast<std::size_t>(surface.Cells()) * (grid.RowCount - 1) * 2);
+  triangles_.clear();
+  triangles_.reserve(static_cast<std::size_t>(surface.Cells()) * (grid.RowCount - 1) * 2);
   const auto add = [&](const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c) {
-    triangles.push_back({a, b, c, std::min({a.depth, b.depth, c.depth})});
+    triangles_.push_back({a, b, c, std::min({a.depth, b.depth, c.depth})});
   };
   for (std::int32_t u = 0; u < surface.Cells(); ++u) {
     for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
@@ -267,12 +281,22 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
     add(moved(a, nx, ny), moved(b, -nx, -ny), moved(b, nx, ny));
   }
   // Nearest first, so that the depth test turns away what lies behind before it is shaded.
-  std::sort(triangles.begin(), triangles.end(),
+  std::sort(triangles_.begin(), triangles_.end(),
             [](const TTriangle& l, const TTriangle& r) { return l.nearest < r.nearest; });
-  // Through a lambda, so that the shader is inlined into the raster loop.
-  const auto shade = [](const TAttributes& a) { return Shade(a); };
-  for (const TTriangle& t : triangles) raster.DrawTriangle(t.a, t.b, t.c, shade);
-  return supersampling == 1 ? raster.Image() : Downsample(raster.Image(), supersampling);
+  // Each band of rows sees every triangle in the same order, so the picture is the same however
+  // it is split; the bands share nothing else.
+  const std::int32_t bands =
+      static_cast<std::int64_t>(sampleW) * sampleH < kSamplesForBands ? 1 : workers_.Width();
+  workers_.Run(bands, [&](std::int32_t band) {
+    const std::int32_t first = static_cast<std::int32_t>(std::int64_t{sampleH} * band / bands);
+    const std::int32_t end = static_cast<std::int32_t>(std::int64_t{sampleH} * (band + 1) / bands);
+    // Through a lambda, so that the shader is inlined into the raster loop.
+    const auto shade = [](const TAttributes& a) { return Shade(a); };
+    for (const TTriangle& t : triangles_) raster_.DrawTriangle(t.a, t.b, t.c, shade, first, end);
+  });
+  if (supersampling == 1) return raster_.Image();
+  Downsample(raster_.Image(), supersampling, shrunk_);
+  return shrunk_;
 }
 
 }  // namespace coil

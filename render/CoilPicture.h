@@ -7,6 +7,8 @@
 
 #include "coil/CoilSettings.h"
 #include "render/Image.h"
+#include "render/Raster.h"
+#include "render/WorkerThreads.h"
 #include "sculpt/uSculptedPrim.h"
 
 namespace coil {
@@ -42,5 +44,29 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
                          std::int32_t width, std::int32_t height,
                          const std::vector<bool>& marked = {},
                          std::int32_t supersampling = kDefaultSupersampling);
+
+/// Draws the pictures of RenderCoilPicture one after another, each in the memory of the last
+/// (the live preview draws one a frame: a fresh buffer of a frame's size costs its page faults),
+/// a large picture in bands of rows on threads that the drawer keeps.
+class TCoilPictureDrawer {
+ public:
+  TCoilPictureDrawer();
+
+  /// The picture that RenderCoilPicture gives for the same arguments, until the next Draw.
+  const TImage& Draw(const TControlPoints& CP, const TGridSize& grid, const TView& view,
+                     std::int32_t width, std::int32_t height, const std::vector<bool>& marked,
+                     std::int32_t supersampling);
+
+ private:
+  struct TTriangle {
+    TScreenVertex a, b, c;
+    double nearest;
+  };
+
+  TRaster raster_;
+  std::vector<TTriangle> triangles_;
+  TImage shrunk_;  // the supersampled picture, downsampled
+  TWorkerThreads workers_;
+};
 
 }  // namespace coil

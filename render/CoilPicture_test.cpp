@@ -156,5 +156,30 @@ TEST(RenderCoilPicture, DrawsTheCentreLineOfATubeOfNoWidth) {
   EXPECT_GT(Render(settings, 0, 320, 240).sidePixels, 3000);
 }
 
+// The preview's drawer reuses its memory from picture to picture and draws a large one in bands
+// on several threads: each picture is the one drawn alone, whatever came before it.
+TEST(TCoilPictureDrawer, DrawsEachPictureAsRenderCoilPictureDoesAlone) {
+  auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings settings;
+  GenerateCoil(*record, settings, 0);
+  const TGridSize grid = GridSizeForCode(0);
+  struct TCase {
+    TView view;
+    std::int32_t width, height, supersampling;
+  };
+  TCoilPictureDrawer drawer;
+  for (const TCase& c : {TCase{TView{}, 640, 480, 2}, TCase{TView{}, 300, 200, 2},
+                         TCase{{120, -30, 1.5}, 598, 759, 1}, TCase{{10, 60, 0.5}, 80, 60, 1},
+                         TCase{TView{}, 640, 480, 2}}) {
+    const TImage alone =
+        RenderCoilPicture(record->CP, grid, c.view, c.width, c.height, {}, c.supersampling);
+    const TImage& drawn =
+        drawer.Draw(record->CP, grid, c.view, c.width, c.height, {}, c.supersampling);
+    ASSERT_EQ(drawn.width, c.width);
+    ASSERT_EQ(drawn.height, c.height);
+    EXPECT_EQ(drawn.rgb, alone.rgb) << c.width << "x" << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace coil

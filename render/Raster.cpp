@@ -9,8 +9,9 @@ namespace {
 // The box filter for a factor known when compiled (the supersampling's), so that the loops unroll
 // and the division is a shift, or for any other.
 template <class TFactor>
-TImage DownsampleBy(const TImage& image, TFactor factor) {
-  TImage out(image.width / factor, image.height / factor);
+void DownsampleBy(const TImage& image, TFactor factor, TImage& out) {
+  out.width = image.width / factor, out.height = image.height / factor;
+  out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
   const std::int32_t samples = factor * factor;
   const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
   for (std::int32_t y = 0; y < out.height; ++y) {
@@ -26,14 +27,19 @@ TImage DownsampleBy(const TImage& image, TFactor factor) {
       }
     }
   }
-  return out;
 }
 
 }  // namespace
 
 TImage Downsample(const TImage& image, std::int32_t factor) {
-  if (factor == 2) return DownsampleBy(image, std::integral_constant<std::int32_t, 2>{});
-  return DownsampleBy(image, factor);
+  TImage shrunk;
+  Downsample(image, factor, shrunk);
+  return shrunk;
+}
+
+void Downsample(const TImage& image, std::int32_t factor, TImage& shrunk) {
+  if (factor == 2) return DownsampleBy(image, std::integral_constant<std::int32_t, 2>{}, shrunk);
+  DownsampleBy(image, factor, shrunk);
 }
 
 }  // namespace coil

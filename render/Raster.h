@@ -1,5 +1,6 @@
 // TRaster: a depth-buffered picture into which triangles are drawn, each pixel shaded by the
-// caller from attributes interpolated with perspective.
+// caller from attributes interpolated with perspective. A raster can be drawn again at another
+// size in the same memory, and in bands of rows at once.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -30,10 +32,19 @@ struct TScreenVertex {
 
 class TRaster {
  public:
+  TRaster() = default;
   /// A picture of width x height pixels, row y filled with `background(y)`, RGB 0..1.
   template <class Background>
-  TRaster(std::int32_t width, std::int32_t height, Background background)
-      : image_(width, height), nearness_(static_cast<std::size_t>(width) * height, 0.0f) {
+  TRaster(std::int32_t width, std::int32_t height, Background background) {
+    Reset(width, height, background);
+  }
+
+  /// Starts a new picture as the constructor does, in the memory of the last where it fits.
+  template <class Background>
+  void Reset(std::int32_t width, std::int32_t height, Background background) {
+    image_.width = width, image_.height = height;
+    image_.rgb.resize(static_cast<std::size_t>(width) * height * 3);
+    nearness_.assign(static_cast<std::size_t>(width) * height, 0.0f);
     for (std::int32_t y = 0; y < height; ++y) {
       Store(image_.Pixel(0, y), background(y));
       // Doubling copies: each pass copies all that is filled so far.
@@ -46,10 +57,12 @@ class TRaster {
   }
 
   /// Draws the triangle, whichever way round it is, where it lies nearer than what is drawn:
-  /// each covered pixel centre gets `shade(attributes)`, an RGB colour 0..1.
+  /// each covered pixel centre gets `shade(attributes)`, an RGB colour 0..1. Only rows
+  /// firstRow .. endRow - 1 are drawn: calls for bands that do not overlap may run at once.
   template <class Shade>
   void DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c,
-                    Shade shade);
+                    Shade shade, std::int32_t firstRow = 0,
+                    std::int32_t endRow = std::numeric_limits<std::int32_t>::max());
 
   const TImage& Image() const { return image_; }
 
@@ -67,16 +80,20 @@ class TRaster {
 
 /// The picture shrunk by `factor` on each side, each pixel the mean of a factor x factor block.
 TImage Downsample(const TImage& image, std::int32_t factor);
+/// The same, into `shrunk`, in its memory where it fits.
+void Downsample(const TImage& image, std::int32_t factor, TImage& shrunk);
 
 template <class Shade>
 void TRaster::DrawTriangle(const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c,
-                           Shade shade) {
+                           Shade shade, std::int32_t firstRow, std::int32_t endRow) {
   const double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   if (area == 0 || !(a.depth > 0 && b.depth > 0 && c.depth > 0)) return;
   const std::int32_t y0 =
-      std::max(0, static_cast<std::int32_t>(std::floor(std::min({a.y, b.y, c.y}))));
+      std::max({0, firstRow, static_cast<std::int32_t>(std::floor(std::min({a.y, b.y, c.y})))});
   const std::int32_t y1 =
-      std::min(image_.height - 1, static_cast<std::int32_t>(std::ceil(std::max({a.y, b.y, c.y}))));
+      std::min({image_.height - 1, endRow - 1,
+                static_cast<std::int32_t>(std::ceil(std::max({a.y, b.y, c.y})))});
+  if (y1 < y0) return;
   const std::int32_t xMin =
       std::max(0, static_cast<std::int32_t>(std::floor(std::min({a.x, b.x, c.x}))));
   const std::int32_t xMax =

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace coil {
 namespace {
 
@@ -43,6 +45,48 @@ TEST(TRaster, TheNearerTriangleShowsWhicheverIsDrawnFirst) {
     EXPECT_EQ(both[1], 0) << nearFirst;
     EXPECT_EQ(raster.Image().Pixel(7, 5)[1], 255) << nearFirst;  // far one alone
     EXPECT_EQ(raster.Image().Pixel(1, 7)[0], 0) << nearFirst;    // neither
+  }
+}
+
+// Overlapping triangles at several depths, drawn whole or in bands of rows (a band's bounds on
+// a triangle's rows, between them, and outside the picture), into a fresh raster or into one that
+// held a larger picture before: the same pixels every time.
+TEST(TRaster, BandsOfRowsAndAReusedRasterDrawTheSamePicture) {
+  const std::array<std::array<TScreenVertex, 3>, 3> triangles = {{
+      {Vertex(0.3, 0.2, 2, 1, 0, 0), Vertex(9.7, 1.1, 3, 0, 1, 0), Vertex(2.2, 8.9, 1, 0, 0, 1)},
+      {Vertex(9.5, 9.6, 1.5, 1, 1, 0), Vertex(0.4, 4.5, 1, 0, 1, 1), Vertex(8.1, 0.3, 4, 1, 0, 1)},
+      {Vertex(1, 1, 1.2, 0.5, 0.5, 0.5), Vertex(6, 2, 1.2, 0.5, 0.5, 0.5),
+       Vertex(3, 7, 1.2, 0.5, 0.5, 0.5)},
+  }};
+  const auto draw = [&](TRaster& raster, std::int32_t first, std::int32_t end) {
+    for (const auto& t : triangles) raster.DrawTriangle(t[0], t[1], t[2], AsColour, first, end);
+  };
+  TRaster whole = BlackRaster(10, 10);
+  draw(whole, 0, 10);
+  // A band's rows alone: bands drawn at once never write the same pixel.
+  TRaster band = BlackRaster(10, 10);
+  draw(band, 3, 6);
+  for (std::int32_t y = 0; y < 10; ++y) {
+    const bool inBand = y >= 3 && y < 6;
+    for (std::int32_t x = 0; x < 10; ++x) {
+      const std::uint8_t black[3] = {0, 0, 0};
+      const std::uint8_t* drawn = band.Image().Pixel(x, y);
+      const std::uint8_t* expected = inBand ? whole.Image().Pixel(x, y) : black;
+      EXPECT_TRUE(std::equal(drawn, drawn + 3, expected)) << x << "," << y;
+    }
+  }
+  for (const std::vector<std::int32_t>& cuts :
+       {std::vector{0, 10}, std::vector{0, 5, 10}, std::vector{0, 1, 4, 7, 9, 10},
+        std::vector{-3, 2, 3, 20}}) {
+    for (bool reused : {false, true}) {
+      TRaster banded = BlackRaster(reused ? 17 : 10, reused ? 13 : 10);
+      if (reused) {
+        draw(banded, 0, 13);
+        banded.Reset(10, 10, [](std::int32_t) { return kBlack; });
+      }
+      for (std::size_t i = 0; i + 1 < cuts.size(); ++i) draw(banded, cuts[i], cuts[i + 1]);
+      EXPECT_EQ(banded.Image().rgb, whole.Image().rgb) << cuts.size() << " cuts, " << reused;
+    }
   }
 }
 

@@ -135,7 +135,7 @@ const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, const TView& vi
   frame_.status = Status(shown);
   const TGridSize grid = GridSizeForCode(shown.sizeCode);
   frame_.coil =
-      RenderCoilPicture(record_->CP, grid, view, width, height, fit_.flattened, supersampling_);
+      drawer_.Draw(record_->CP, grid, view, width, height, fit_.flattened, supersampling_);
   frame_.map = SculptMapImage(record_->CP, grid);
   drawn_ = TKey{shown, view, width, height};
   return frame_;

@@ -89,6 +89,7 @@ class TCoilPreview {
   };
 
   std::int32_t supersampling_;
+  TCoilPictureDrawer drawer_;
   std::unique_ptr<TSPCtrlState> record_;
   std::optional<TShownCoil> generated_;  // the coil in record_
   TSculptMapFit fit_;                    // of generated_'s map
