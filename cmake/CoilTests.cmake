@@ -1,9 +1,10 @@
 # How the GoogleTest binaries become CTest tests.
 #
 # Natively every test is a CTest test of its own (a process each is cheap). In the cross builds a
-# test process starts under an emulator (Wine, qemu-user), which costs: each binary runs whole, as
-# one CTest test (or SHARDS of them, GoogleTest's sharding), and the list of its tests is read when
-# ctest runs, so the build needs neither Wine nor qemu.
+# test process starts under an emulator (Wine, qemu-user), and under the sanitizers with their
+# shadow memory, which costs: each binary runs whole, as one CTest test (or SHARDS of them,
+# GoogleTest's sharding), and the list of its tests is read when ctest runs, so the build needs
+# neither Wine nor qemu.
 #
 # Lanes (Windows): a test that shows real windows, or changes the settings' key in the real
 # registry, needs a display and a Wine prefix to itself. Such tests are CTest tests of their own,
@@ -43,7 +44,7 @@ function(coil_register_tests target)
   # The tests' own code compiles at -Og, in half the time of -O3; the libraries that they test keep
   # the build's optimisation.
   target_compile_options(${target} PRIVATE -Og)
-  if(NOT CMAKE_CROSSCOMPILING)
+  if(NOT CMAKE_CROSSCOMPILING AND NOT COIL_SANITIZE AND NOT COIL_FUZZ)
     gtest_discover_tests(${target} NO_PRETTY_VALUES PROPERTIES ${arg_PROPERTIES})
     return()
   endif()

@@ -2,8 +2,8 @@
 # Runs every test of the targets that scripts/build.sh built, each build by its test preset: the
 # Windows suite under Wine, with the tests of the package, and beside it the native suite, once
 # plain and once under the sanitizers (in the fuzz targets' build), the portable core on Arm under
-# qemu-user, and each fuzz target for a fixed time. The Windows tests start their own displays and Wine servers (the
-# CTest fixture coil_wine), so no display is needed.
+# qemu-user, and each fuzz target for a fixed time (10 s, or COIL_FUZZ_SECONDS). The Windows tests
+# start their own displays and Wine servers (the CTest fixture coil_wine), so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -12,7 +12,7 @@ jobs="$(nproc)"
 # them, the fuzz budget beside the other suites, its report (build/tests-beside.log) shown when
 # both are done.
 beside() {
-  scripts/fuzz.sh >build/fuzz.log 2>&1 &
+  COIL_FUZZ_SECONDS="${COIL_FUZZ_SECONDS:-10}" scripts/fuzz.sh >build/fuzz.log 2>&1 &
   local fuzz=$! failed=0
   ctest --preset native -j "$jobs" &&
     (source scripts/sanitizer-env.sh && ctest --preset fuzz -j "$jobs") &&
