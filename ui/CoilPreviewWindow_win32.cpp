@@ -101,10 +101,12 @@ void TCoilPreviewWindow::FormShown(TForm& form, void* window) noexcept {
         place.value_or(TScreenRect{frame.right, frame.top, frame.right + 1, frame.top + 1}),
         pixelsPerInch, &WindowProc, this);
     MoveTo(place);
-    // The first frame is drawn while the dialog paints its controls.
-    RECT client;
-    GetClientRect(shown_->window.get(), &client);
-    shown_->painter.Prepare(client.right, client.bottom, ShownCoil(dialog_), PreviewView);
+    if (place) {
+      // The first frame is drawn while the dialog paints its controls.
+      RECT client;
+      GetClientRect(shown_->window.get(), &client);
+      shown_->painter.Prepare(client.right, client.bottom, ShownCoil(dialog_), PreviewView);
+    }
   } catch (...) {
     shown_.reset();  // the dialog goes on without a preview
   }
