@@ -20,7 +20,7 @@ void TWorkerThreads::Run(std::int32_t parts, const std::function<void(std::int32
     if (parts == 1) part(0);
     return;
   }
-  // Only this thread starts jobs, so job_ can be read here unlocked.
+  // Jobs start one at a time, so job_ can be read here unlocked.
   while (static_cast<std::int32_t>(threads_.size()) < helpers_ &&
          static_cast<std::int32_t>(threads_.size()) + 1 < parts) {
     try {

@@ -25,7 +25,8 @@ class TWorkerThreads {
 
   /// Runs part(0) .. part(parts - 1), at most Width() of them at once, and returns when all are
   /// done. Part 0 runs on the caller's thread; where no helper could be started, its parts run
-  /// there too. `part` must not throw.
+  /// there too. `part` must not throw. Runs must not overlap: a caller on another thread first
+  /// waits for the last Run to return (as the preview's paint waits for its first frame).
   void Run(std::int32_t parts, const std::function<void(std::int32_t)>& part);
 
  private:
