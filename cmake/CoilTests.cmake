@@ -32,6 +32,12 @@ if(WIN32)
   set_tests_properties(wine_session PROPERTIES FIXTURES_SETUP coil_wine)
 endif()
 
+# Most of a test file's compile time is GoogleTest's headers and templates, the same in every file,
+# so the files of a test binary compile as one unit (a unity build) in batches of this many: 8 costs
+# about as little as whole binaries, yet splits the largest ones for a machine with many cores.
+set(COIL_TEST_UNITY_BATCH 8 CACHE STRING
+    "How many test files of a test binary compile as one unit (0: all of them)")
+
 # coil_register_tests(TARGET [LANE_FILTER PATTERN] [SHARDS N] [PROPERTIES NAME VALUE...]): the
 # tests of the GoogleTest binary TARGET, whose own sources compile at -Og. On Windows the tests
 # whose full names match the GoogleTest filter PATTERN (by default *OnDisplay*, when TARGET's
@@ -43,6 +49,9 @@ function(coil_register_tests target)
   # The tests' own code compiles at -Og, in half the time of -O3; the libraries that they test keep
   # the build's optimisation.
   target_compile_options(${target} PRIVATE -Og)
+  # Its files compile together, COIL_TEST_UNITY_BATCH at a time.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                        UNITY_BUILD_BATCH_SIZE ${COIL_TEST_UNITY_BATCH})
   if(NOT CMAKE_CROSSCOMPILING)
     gtest_discover_tests(${target} NO_PRETTY_VALUES PROPERTIES ${arg_PROPERTIES})
     return()
