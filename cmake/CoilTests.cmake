@@ -46,9 +46,14 @@ set(COIL_TEST_UNITY_BATCH 8 CACHE STRING
 # so that fixture's setup must require coil_wine.
 function(coil_register_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LANE_FILTER;SHARDS" "PROPERTIES")
-  # The tests' own code compiles at -Og, in half the time of -O3; the libraries that they test keep
-  # the build's optimisation.
-  target_compile_options(${target} PRIVATE -Og)
+  # The tests' own code compiles at -Og, in half the time of -O3; under the sanitizers at -O0, in
+  # half the time of -O1, checked as fully. The libraries that they test keep the build's
+  # optimisation. libFuzzer's coverage is for the fuzzers alone, which link no test.
+  if(COIL_SANITIZE OR COIL_FUZZ)
+    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
+  else()
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
   # Its files compile together, COIL_TEST_UNITY_BATCH at a time.
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                         UNITY_BUILD_BATCH_SIZE ${COIL_TEST_UNITY_BATCH})
