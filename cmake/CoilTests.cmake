@@ -33,17 +33,49 @@ if(WIN32)
   set_tests_properties(wine_session PROPERTIES FIXTURES_SETUP coil_wine)
 endif()
 
+# Most of a test file's compile time is GoogleTest's headers and templates, the same in every file,
+# so the files of a test binary compile as one unit (a unity build) in batches of this many: 8 costs
+# about as little as whole binaries, yet splits the largest ones for a machine with many cores.
+set(COIL_TEST_UNITY_BATCH 8 CACHE STRING
+    "How many test files of a test binary compile as one unit (0: all of them)")
+
+# coil_test_code_options(TARGET): how the tests' own code compiles. At -Og, in half the time of
+# -O3; under the sanitizers at -O0, in half the time of -O1, checked as fully. The libraries that
+# they test keep the build's optimisation. libFuzzer's coverage is for the fuzzers alone, which
+# link no test.
+function(coil_test_code_options target)
+  if(COIL_SANITIZE OR COIL_FUZZ)
+    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=fuzzer-no-link)
+  else()
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
+endfunction()
+
+# GoogleTest's header alone takes a second or two to compile: it is compiled once, with the tests'
+# options, and every test binary reuses it.
+if(BUILD_TESTING)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/coil_gtest_header.cpp
+       CONTENT "// GoogleTest's header, precompiled for the test binaries: cmake/CoilTests.cmake\n")
+  add_library(coil_gtest_header OBJECT ${CMAKE_BINARY_DIR}/coil_gtest_header.cpp)
+  target_link_libraries(coil_gtest_header PRIVATE GTest::gtest)
+  target_precompile_headers(coil_gtest_header PRIVATE <gtest/gtest.h>)
+  coil_test_code_options(coil_gtest_header)
+endif()
+
 # coil_register_tests(TARGET [LANE_FILTER PATTERN] [SHARDS N] [PROPERTIES NAME VALUE...]): the
-# tests of the GoogleTest binary TARGET, whose own sources compile at -Og. On Windows the tests
-# whose full names match the GoogleTest filter PATTERN (by default *OnDisplay*, when TARGET's
-# sources name such a suite) each run in a lane; the rest of the binary runs whole in N processes
-# (1 by default). PROPERTIES go on every test; a FIXTURES_REQUIRED among them replaces coil_wine,
-# so that fixture's setup must require coil_wine.
+# tests of the GoogleTest binary TARGET, whose own sources compile with coil_test_code_options, in
+# unity batches over the precompiled GoogleTest header. On Windows the tests whose full names match
+# the GoogleTest filter PATTERN (by default *OnDisplay*, when TARGET's sources name such a suite)
+# each run in a lane; the rest of the binary runs whole in N processes (1 by default). PROPERTIES
+# go on every test; a FIXTURES_REQUIRED among them replaces coil_wine, so that fixture's setup must
+# require coil_wine.
 function(coil_register_tests target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LANE_FILTER;SHARDS" "PROPERTIES")
-  # The tests' own code compiles at -Og, in half the time of -O3; the libraries that they test keep
-  # the build's optimisation.
-  target_compile_options(${target} PRIVATE -Og)
+  coil_test_code_options(${target})
+  # Its files compile together, COIL_TEST_UNITY_BATCH at a time, over the precompiled header.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                        UNITY_BUILD_BATCH_SIZE ${COIL_TEST_UNITY_BATCH})
+  target_precompile_headers(${target} REUSE_FROM coil_gtest_header)
   if(NOT CMAKE_CROSSCOMPILING AND NOT COIL_SANITIZE AND NOT COIL_FUZZ)
     gtest_discover_tests(${target} NO_PRETTY_VALUES PROPERTIES ${arg_PROPERTIES})
     return()

@@ -11,11 +11,11 @@
 namespace coil {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TProfilePoint Corner(int k, int sides, bool rotated) {
-  const TSinCos sc = SinCos((k * (2 * kPi)) / sides - (rotated ? kPi / sides : 0.0));
+  const TSinCos sc = SinCos((k * (2 * pi)) / sides - (rotated ? pi / sides : 0.0));
   return {sc.sin, sc.cos};
 }
 
@@ -67,7 +67,7 @@ TEST(Profile, EveryPolygonFillsItsPointsOnTheBoundaryAndCloses) {
         const bool rotated = flags & 1, crystallized = flags & 2;
         const TProfile p = Build(points, shape, rotated, crystallized);
         const int sides = shape + 2;
-        const double apothem = std::cos(kPi / sides);
+        const double apothem = std::cos(pi / sides);
         SCOPED_TRACE(testing::Message()
                      << points << " points, " << sides << " sides, flags " << flags);
         for (int i = 0; i < points; ++i) {
@@ -132,7 +132,7 @@ TEST(Profile, OctagonIn5PointsIsTheSquareOfItsOddCorners) {
 
 TEST(Profile, TriangleIn33PointsHasSidesOf12_8_12) {
   const TProfile p = Build(33, 1);
-  EXPECT_POINT_EQ(p[12], (TProfilePoint{std::sin(2 * kPi / 3), std::cos(2 * kPi / 3)}));
+  EXPECT_POINT_EQ(p[12], (TProfilePoint{std::sin(2 * pi / 3), std::cos(2 * pi / 3)}));
   EXPECT_POINT_EQ(p[20], Corner(2, 3, false));
   EXPECT_POINT_EQ(p[6], (TProfilePoint{(p[0].a + p[12].a) / 2, (p[0].b + p[12].b) / 2}));
 }

@@ -12,7 +12,7 @@
 namespace coil {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 std::uint64_t Bits(double x) {
   std::uint64_t b;
@@ -28,12 +28,12 @@ TEST(SinCos, PinnedValues) {
   };
   const Case cases[] = {
       {0.0, Bits(0.0), Bits(1.0)},
-      {kPi / 2, Bits(1.0), Bits(6.123233995736766e-17)},
-      {kPi, Bits(1.2246467991473532e-16), Bits(-1.0)},
-      {2 * kPi, Bits(-2.4492935982947064e-16), Bits(1.0)},
-      {4 * kPi, Bits(-4.898587196589413e-16), Bits(1.0)},
-      {168 * kPi, Bits(7.847643204728474e-15), Bits(1.0)},
-      {-kPi / 4, Bits(-0.7071067811865475), Bits(0.7071067811865476)},
+      {pi / 2, Bits(1.0), Bits(6.123233995736766e-17)},
+      {pi, Bits(1.2246467991473532e-16), Bits(-1.0)},
+      {2 * pi, Bits(-2.4492935982947064e-16), Bits(1.0)},
+      {4 * pi, Bits(-4.898587196589413e-16), Bits(1.0)},
+      {168 * pi, Bits(7.847643204728474e-15), Bits(1.0)},
+      {-pi / 4, Bits(-0.7071067811865475), Bits(0.7071067811865476)},
   };
   for (const Case& c : cases) {
     const TSinCos r = SinCos(c.x);
@@ -56,8 +56,8 @@ TEST(SinCos, WithinOneUlpOfLongDouble) {
   std::uniform_real_distribution<double> narrow(-1e-3, 1e-3);
   for (int i = 0; i < 200000; ++i) {
     double x = wide(rng);
-    if (i % 4 == 1) x = std::round(x / (kPi / 2)) * (kPi / 2) + narrow(rng) * 1e-9;  // near k pi/2
-    if (i % 4 == 2) x = (i % 1000) * kPi / 8;
+    if (i % 4 == 1) x = std::round(x / (pi / 2)) * (pi / 2) + narrow(rng) * 1e-9;  // near k pi/2
+    if (i % 4 == 2) x = (i % 1000) * pi / 8;
     const TSinCos r = SinCos(x);
     const long double s = std::sin(static_cast<long double>(x));
     const long double c = std::cos(static_cast<long double>(x));

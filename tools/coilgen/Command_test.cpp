@@ -257,18 +257,18 @@ TEST(MeshOutputs, WarnWhenTheCoilEnclosesNothing) {
 }
 
 // A command line and what it ends with: its exit status and what it says on standard error.
-struct TRun {
+struct TStatusRun {
   std::string name;
   std::vector<std::string> args;
   int status = 0;
   std::string err{};
 };
 
-void PrintTo(const TRun& run, std::ostream* os) {
+void PrintTo(const TStatusRun& run, std::ostream* os) {
   for (const std::string& arg : run.args) *os << arg << " ";
 }
 
-class CommandRun : public testing::TestWithParam<TRun> {};
+class CommandRun : public testing::TestWithParam<TStatusRun> {};
 
 TEST_P(CommandRun, EndsWithItsStatusAndMessage) {
   TScratchDir dir;
@@ -287,23 +287,25 @@ TEST_P(CommandRun, EndsWithItsStatusAndMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, CommandRun,
     testing::Values(
-        TRun{"DefaultsMovedQuietly", {}},
-        TRun{"AWidthMovesTheDefaultsQuietly", {"--width-top=127"}},
-        TRun{"AGivenHeightThatIsMoved",
-             {"--width-top=127", "--z-top=0"},
-             0,
-             "coilgen: --z-top 0 lies outside 127..128, the heights that the tube's width 127 "
-             "leaves there; using 127\n"},
-        TRun{"BothGivenHeightsMoved",
-             {"--z-bottom", "250", "--z-top=5"},
-             0,
-             "coilgen: --z-top 5 lies outside 20..235, the heights that the tube's width 20 leaves "
-             "there; using 20\n"
-             "coilgen: --z-bottom 250 lies outside 20..235, the heights that the tube's width 20 "
-             "leaves there; using 235\n"},
-        TRun{"GivenHeightsWithinTheirBand",
-             {"--width-bottom", "50", "--z-top", "20", "--z-bottom", "205"}},
-        TRun{
+        TStatusRun{"DefaultsMovedQuietly", {}},
+        TStatusRun{"AWidthMovesTheDefaultsQuietly", {"--width-top=127"}},
+        TStatusRun{
+            "AGivenHeightThatIsMoved",
+            {"--width-top=127", "--z-top=0"},
+            0,
+            "coilgen: --z-top 0 lies outside 127..128, the heights that the tube's width 127 "
+            "leaves there; using 127\n"},
+        TStatusRun{
+            "BothGivenHeightsMoved",
+            {"--z-bottom", "250", "--z-top=5"},
+            0,
+            "coilgen: --z-top 5 lies outside 20..235, the heights that the tube's width 20 leaves "
+            "there; using 20\n"
+            "coilgen: --z-bottom 250 lies outside 20..235, the heights that the tube's width 20 "
+            "leaves there; using 235\n"},
+        TStatusRun{"GivenHeightsWithinTheirBand",
+                   {"--width-bottom", "50", "--z-top", "20", "--z-bottom", "205"}},
+        TStatusRun{
             "CheckOfACoilThatItsMovedHeightsPackTogether",
             {"--check", "--half-turns", "8", "--width-top", "45", "--width-bottom", "45"},
             3,
@@ -312,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
             "coilgen: warning: the sculpt map flattens 15 of the grid's 1089 points onto the faces "
             "of its cube: x by up to 1.5 (steps of 1/127); a diameter and a width that add up to "
             "254 or less at each end keep it whole\n"}),
-    [](const testing::TestParamInfo<TRun>& run) { return run.param.name; });
+    [](const testing::TestParamInfo<TStatusRun>& run) { return run.param.name; });
 
 TEST(Command, HelpAndVersionGoToStandardOutput) {
   const TProcessResult help = Coilgen({"--help"});
