@@ -38,7 +38,8 @@ void TWorkerThreads::Run(std::int32_t parts, const std::function<void(std::int32
     running_ = helpers;
   }
   started_.notify_all();
-  // The caller takes part 0 and every Width()-th after it, each helper its own stride.
+  // With a stride of the threads at work: the caller takes parts 0, stride, 2 stride..., helper
+  // i parts i, i + stride...
   for (std::int32_t p = 0; p < parts; p += helpers + 1) part(p);
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [this] { return running_ == 0; });
