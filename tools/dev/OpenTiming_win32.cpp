@@ -22,6 +22,7 @@
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Handles_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
+#include "ui/PreviewInput_win32.h"
 #include "ui/uCoilDlg.h"
 
 namespace {
@@ -61,7 +62,7 @@ LRESULT CALLBACK Creations(int code, WPARAM wParam, LPARAM lParam) {
     GetClassNameW(window, name, 64);
     opening->created.emplace_back(name, Now() - opening->start);
     if (std::wcscmp(name, L"CoilForm") == 0) opening->dialog = window;
-    if (std::wcscmp(name, L"CoilPreview") == 0) opening->preview = window;
+    if (std::wcscmp(name, coil::kPreviewClassName) == 0) opening->preview = window;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
