@@ -144,15 +144,6 @@ class TIndexer {
   std::map<Key, std::uint32_t> index_;
 };
 
-// A cell's two triangles. The diagonal alternates from cell to cell like the squares of a chess
-// board: a cell that is not flat (its rings turn about the axis and climb) bulges one way or the
-// other depending on its diagonal, and neighbours cut the other way round make up for each other,
-// so the mesh encloses the volume of the grid's curved cells to within a small fraction.
-std::array<std::array<TGridPoint, 3>, 2> Halves(const std::array<TGridPoint, 4>& c, bool even) {
-  if (even) return {{{c[0], c[1], c[2]}, {c[0], c[2], c[3]}}};
-  return {{{c[0], c[1], c[3]}, {c[1], c[2], c[3]}}};
-}
-
 }  // namespace
 
 TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid) {
@@ -171,8 +162,7 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
   std::vector<TGridTriangle> triangles;
   for (std::int32_t u = 0; u + 1 < grid.ProfilePoints; ++u) {
     for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
-      const auto c = CellCorners(u, v);
-      for (const auto& corners : Halves(c, (u + v) % 2 == 0)) {
+      for (const auto& corners : CellTriangles(u, v)) {
         const std::array<std::uint32_t, 3> p{pointAt(corners[0]), pointAt(corners[1]),
                                              pointAt(corners[2])};
         if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0]) continue;
@@ -255,8 +245,7 @@ bool EnclosesNothing(const TCoilMesh& mesh) {
     }
   }
   const TVec size = ToDouble(high) - ToDouble(low);
-  const double extent = std::max({size.x, size.y, size.z});
-  return std::abs(EnclosedVolume(mesh)) <= 1e-6 * extent * extent * extent;
+  return IsNoVolume(EnclosedVolume(mesh), std::max({size.x, size.y, size.z}));
 }
 
 std::vector<TMeshVector> ScaledPositions(const TCoilMesh& mesh, double scale) {

@@ -42,8 +42,7 @@ struct TCoilMesh {
 /// its top right.
 TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid);
 
-/// The mesh of the used block of CP. Each cell is cut along a diagonal, from (u, v) to
-/// (u + 1, v + 1) where u + v is even and across the other way where it is odd; triangles with two
+/// The mesh of the used block of CP. Each cell is cut into its CellTriangles; triangles with two
 /// corners at one position are dropped, and so are pairs of triangles that cover each other face to
 /// face (as where a coil folds flat onto itself), so that a coil that encloses nothing gives a mesh
 /// with no triangles or a flat one.

@@ -106,6 +106,8 @@ TEST_P(CoilMeshOf, IsAClosedSurfaceOfDistinctPointsEnclosingTheGridsVolume) {
   ASSERT_GT(gridVolume, 0);
   EXPECT_NEAR(EnclosedVolume(mesh), gridVolume, gridVolume * 1e-2);
   EXPECT_FALSE(EnclosesNothing(mesh));
+  // The volume of the grid's cells cut as the mesh cuts them, without building it.
+  EXPECT_NEAR(coil::GridVolume(g.record->CP, g.grid), EnclosedVolume(mesh), gridVolume * 1e-9);
 }
 
 TEST_P(CoilMeshOf, HasUnitNormalsOutwardsFlatOnTheCapsAndSmoothOnTheSide) {

@@ -1,17 +1,16 @@
 // SculptMapFit: each coordinate against the range of a channel, and the area of the surface that
-// the rounded channels give, as the viewer sums it.
+// the rounded channels give, as the viewer sums it (ViewerArea).
 #include "render/SculptMapFit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "render/MapConsumers.h"
 #include "render/SculptMap.h"
 
 namespace coil {
 namespace {
-
-using TPoint = std::array<double, 3>;
 
 // How far coordinate c lies outside the range that a channel holds, -1 .. 128 / 127, in steps of
 // 1/127: how far the map moves it onto the face of its cube.
@@ -20,19 +19,6 @@ double Beyond(float c) {
   if (steps < 0) return -steps;
   if (steps > 255) return steps - 255;
   return 0;  // NaN too: it is no coordinate of a coil
-}
-
-// A point as a consumer decodes its pixel: p / 255 - 0.5.
-TPoint Decoded(const float* c) {
-  TPoint p;
-  for (int i = 0; i < 3; ++i) p[i] = ChannelFromCoordinate(c[i]) / 255.0 - 0.5;
-  return p;
-}
-
-double TriangleArea(const TPoint& a, const TPoint& b, const TPoint& c) {
-  const TPoint e{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, f{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-  const TPoint n{e[1] * f[2] - e[2] * f[1], e[2] * f[0] - e[0] * f[2], e[0] * f[1] - e[1] * f[0]};
-  return std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
 }
 
 }  // namespace
@@ -53,15 +39,16 @@ TSculptMapFit SculptMapFit(const TControlPoints& CP, const TGridSize& grid) {
       fit.flattenedPoints += flattened ? 1 : 0;
     }
   }
-  // The viewer's sum: each cell as the two triangles on either side of its diagonal from point
-  // u + 1 of row v to point u of row v + 1.
-  for (std::int32_t u = 0; u + 1 < grid.ProfilePoints; ++u) {
-    for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
-      const TPoint p1 = Decoded(CP[u][v]), p2 = Decoded(CP[u + 1][v]);
-      const TPoint p3 = Decoded(CP[u][v + 1]), p4 = Decoded(CP[u + 1][v + 1]);
-      fit.area += TriangleArea(p1, p2, p3) + TriangleArea(p4, p2, p3);
+  std::vector<TIntPoint> channels;
+  channels.reserve(static_cast<std::size_t>(fit.points));
+  for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
+    for (std::int32_t v = 0; v < grid.RowCount; ++v) {
+      const float* c = CP[u][v];
+      channels.push_back(
+          {ChannelFromCoordinate(c[0]), ChannelFromCoordinate(c[1]), ChannelFromCoordinate(c[2])});
     }
   }
+  fit.area = ViewerArea(channels, grid);
   return fit;
 }
 

@@ -12,9 +12,13 @@
 
 namespace coil {
 
-/// The smallest surface area, in the map's units, that the viewer shows as it is; a smaller one
-/// it shows as its placeholder sphere.
+/// The smallest and the largest surface area, in the map's units, that the viewer shows as they
+/// are; beyond either it shows its placeholder sphere.
 inline constexpr double kViewerSmallestArea = 0.002;
+inline constexpr double kViewerLargestArea = 384.0;
+inline bool ViewerShowsPlaceholder(double area) {
+  return area < kViewerSmallestArea || area > kViewerLargestArea;
+}
 
 /// The largest diameter plus width, at each end, whose coil the map holds whole: the tube reaches
 /// (diameter + width) / 2 steps from the axis, and a channel holds no less than -1 (-127 steps)
@@ -30,7 +34,7 @@ struct TSculptMapFit {
   double area = 0;  // of the surface that the viewer builds at full detail, in the map's units
 
   bool Flattens() const { return flattenedPoints > 0; }
-  bool ShownAsPlaceholder() const { return area < kViewerSmallestArea; }
+  bool ShownAsPlaceholder() const { return ViewerShowsPlaceholder(area); }
   bool IsFlattened(std::int32_t u, std::int32_t v, const TGridSize& grid) const {
     return flattened[static_cast<std::size_t>(u) * grid.RowCount + v];
   }

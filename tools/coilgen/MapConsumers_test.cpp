@@ -1,6 +1,8 @@
 // The sculpt map that coilgen writes, read back from the file as the programs that use sculpt
 // maps read it: the viewer and the physics mesher must both build the grid's own points at full
 // detail, the grid's volume facing outwards, and points of the coil at every lower detail.
+#include "render/MapConsumers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,13 +145,21 @@ class SculptMapAsConsumersReadIt : public testing::TestWithParam<TMapCase> {
     const TDecodedPng png = DecodePng(ReadFile(dir_.File("map.png")));
     ASSERT_TRUE(png.ok);
     map_ = png.image;
-    surface_ = std::make_unique<TGridSurface>(ParseGrid(ReadFile(dir_.File("grid"))), grid_);
+    const std::vector<std::array<float, 3>> points = ParseGrid(ReadFile(dir_.File("grid")));
+    surface_ = std::make_unique<TGridSurface>(points, grid_);
+    for (std::int32_t u = 0; u < grid_.ProfilePoints; ++u) {
+      for (std::int32_t v = 0; v < grid_.RowCount; ++v) {
+        const auto& p = points[static_cast<std::size_t>(u) * grid_.RowCount + v];
+        for (int axis = 0; axis < 3; ++axis) record_->CP[u][v][axis] = p[axis];
+      }
+    }
   }
 
   TScratchDir dir_;
   TGridSize grid_{};
   TImage map_;
   std::unique_ptr<TGridSurface> surface_;
+  std::unique_ptr<TSPCtrlState> record_ = std::make_unique<TSPCtrlState>();  // the grid file's
 };
 
 TEST_P(SculptMapAsConsumersReadIt, IsUploadedAsItIs) {
@@ -194,6 +204,38 @@ TEST_P(SculptMapAsConsumersReadIt, LiesOnTheGridsSurfaceAtEveryLowerDetail) {
       for (std::int32_t i = 0; i < mesh.columns; ++i) {
         EXPECT_LE(surface_->Distance(mesh.At(i, j)), kLevel)
             << consumer << ", vertex " << i << "," << j;
+      }
+    }
+  }
+}
+
+// The product's meshes of the map that coilgen wrote, read back by a decoder of the system's, are
+// the simulated consumers' at every level: the same pixels at the same places, in the grid's
+// units, rows from the bottom, the physics mesher's turned round.
+TEST_P(SculptMapAsConsumersReadIt, GivesTheProductTheSimulatedConsumersMeshes) {
+  TConsumerMeshes meshes;
+  BuildConsumerMeshes(map_, record_->CP, grid_, meshes, false);
+  const struct {
+    TLevel level;
+    TConsumerMesh simulated;
+  } levels[] = {{TLevel::High, ViewerMesh(map_, kDetailSides[0])},
+                {TLevel::Medium, ViewerMesh(map_, kDetailSides[1])},
+                {TLevel::Low, ViewerMesh(map_, kDetailSides[2])},
+                {TLevel::Lowest, ViewerMesh(map_, kDetailSides[3])},
+                {TLevel::Physics, PhysicsMesh(map_, kPhysicsDetailSides[0])}};
+  for (const auto& [level, simulated] : levels) {
+    const TLevelMesh& mesh = meshes.At(level);
+    const std::string name(InfoOf(level).name);
+    ASSERT_EQ(mesh.grid, (TGridSize{simulated.columns, simulated.rows})) << name;
+    EXPECT_FALSE(mesh.placeholder) << name;
+    for (std::int32_t v = 0; v < simulated.rows; ++v) {
+      for (std::int32_t u = 0; u < simulated.columns; ++u) {
+        const TPoint& p = simulated.At(u, v);
+        for (int c = 0; c < 3; ++c) {
+          // p / 255 - 0.5 of the consumer is (p - 127) / 127 of the grid.
+          EXPECT_NEAR(mesh.CP()[u][v][c], (255 * (p[c] + 0.5) - 127) / 127, 1e-6)
+              << name << " vertex " << u << "," << v;
+        }
       }
     }
   }
