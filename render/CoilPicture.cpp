@@ -12,6 +12,7 @@
 
 #include "render/GridMesh.h"
 #include "render/Raster.h"
+#include "render/SculptMap.h"
 #include "render/Vector.h"
 
 namespace coil {
@@ -40,7 +41,9 @@ struct TCamera {
 
 class TSurface {
  public:
-  TSurface(const TControlPoints& CP, const TGridSize& grid) : grid_(grid) {
+  TSurface(const TControlPoints& CP, const TGridSize& grid,
+           const std::vector<std::array<float, 3>>* normals)
+      : grid_(grid), normals_(normals) {
     points_.resize(static_cast<std::size_t>(grid.ProfilePoints) * grid.RowCount);
     for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
       for (std::int32_t v = 0; v < grid.RowCount; ++v) {
@@ -71,9 +74,13 @@ class TSurface {
   TVec At(TGridPoint p) const { return points_[Index(p.u, p.v)]; }
   TVec CellNormal(std::int32_t u, std::int32_t v) const { return cellNormals_[CellIndex(u, v)]; }
 
-  /// The normal of cell (u, v) at its corner p: the cells around p that meet this one at a
-  /// shallow angle, weighted by their areas.
+  /// The normal of cell (u, v) at its corner p: the surface's own at p if it has normals, else
+  /// the cells around p that meet this one at a shallow angle, weighted by their areas.
   TVec CornerNormal(std::int32_t u, std::int32_t v, TGridPoint p) const {
+    if (normals_) {
+      const std::array<float, 3>& n = (*normals_)[Index(p.u, p.v)];
+      return {n[0], n[1], n[2]};
+    }
     const TVec own = Normalized(CellNormal(u, v));
     TVec sum{0, 0, 0};
     for (std::int32_t dv = -1; dv <= 0; ++dv) {
@@ -99,9 +106,21 @@ class TSurface {
   }
 
   TGridSize grid_;
+  const std::vector<std::array<float, 3>>* normals_;
   std::vector<TVec> points_;
   std::vector<TVec> cellNormals_;
 };
+
+// The used block of a grid's points.
+std::vector<TVec> PointsOf(const TControlPoints& CP, const TGridSize& grid) {
+  std::vector<TVec> points;
+  for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
+    for (std::int32_t v = 0; v < grid.RowCount; ++v) {
+      points.push_back({CP[u][v][0], CP[u][v][1], CP[u][v][2]});
+    }
+  }
+  return points;
+}
 
 // A camera looking at the middle of the points from the view, scaled so that at zoom 1 their
 // picture fills the frame but for the margin.
@@ -196,10 +215,33 @@ TView Limited(const TView& view) {
           std::clamp(view.zoom, kMinZoom, kMaxZoom)};
 }
 
+TSurfaceLook LevelLook(const TLevelMesh& level, const TControlPoints& frame,
+                       const TGridSize& frameGrid) {
+  TSurfaceLook look;
+  look.frame = &frame;
+  look.frameGrid = frameGrid;
+  if (InfoOf(level.level).physics) {
+    look.facetedAcross = true;
+  } else {
+    look.normals = &level.normals;
+  }
+  // A cell is a cap's where every cell of the grid between its two rows is; the sphere has none.
+  for (std::size_t v = 0; v + 1 < level.mapRows.size(); ++v) {
+    const std::int32_t from = GridRowOfMapRow(level.mapRows[v]);
+    const std::int32_t to = GridRowOfMapRow(level.mapRows[v + 1]);
+    bool cap = true;
+    for (std::int32_t row = std::min(from, to); row < std::max(from, to); ++row) {
+      cap = cap && IsCapCell(row, frameGrid);
+    }
+    look.capCells.push_back(cap && from != to && !level.placeholder);
+  }
+  return look;
+}
+
 TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
                          std::int32_t width, std::int32_t height, const std::vector<bool>& marked,
-                         std::int32_t supersampling) {
-  return TCoilPictureDrawer().Draw(CP, grid, view, width, height, marked, supersampling);
+                         std::int32_t supersampling, const TSurfaceLook& look) {
+  return TCoilPictureDrawer().Draw(CP, grid, view, width, height, marked, supersampling, look);
 }
 
 TCoilPictureDrawer::TCoilPictureDrawer()
@@ -209,12 +251,14 @@ TCoilPictureDrawer::TCoilPictureDrawer()
 
 const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize& grid,
                                        const TView& view, std::int32_t width, std::int32_t height,
-                                       const std::vector<bool>& marked,
-                                       std::int32_t supersampling) {
+                                       const std::vector<bool>& marked, std::int32_t supersampling,
+                                       const TSurfaceLook& look) {
   const std::int32_t sampleW = width * supersampling, sampleH = height * supersampling;
 
-  const TSurface surface(CP, grid);
-  const TCamera camera = FrameCamera(surface.Points(), Limited(view), sampleW, sampleH);
+  const TSurface surface(CP, grid, look.normals);
+  const TCamera camera =
+      FrameCamera(look.frame ? PointsOf(*look.frame, look.frameGrid) : surface.Points(),
+                  Limited(view), sampleW, sampleH);
   raster_.Reset(sampleW, sampleH, [&](std::int32_t y) { return Background((y + 0.5) / sampleH); });
   const auto isMarked = [&](TGridPoint p) {
     return !marked.empty() && marked[static_cast<std::size_t>(p.u) * grid.RowCount + p.v];
@@ -240,22 +284,34 @@ const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize
       const auto corners = CellCorners(u, v);
       bool markedCell = false;
       for (const TGridPoint& corner : corners) markedCell = markedCell || isMarked(corner);
+      const auto along = [&](std::int32_t i) {
+        const bool cap = look.capCells.empty() ? IsCapCell(v, grid) : look.capCells[v];
+        return markedCell ? kMarked
+               : cap      ? kCap
+                     : static_cast<float>(corners[i].v) / static_cast<float>(grid.RowCount - 1);
+      };
       std::array<TScreenVertex, 4> screen;
       for (int i = 0; i < 4; ++i) {
-        const float along = markedCell           ? kMarked
-                            : IsCapCell(v, grid) ? kCap
-                                                 : static_cast<float>(corners[i].v) /
-                                                       static_cast<float>(grid.RowCount - 1);
-        screen[i] = onScreen(surface.At(corners[i]), surface.CornerNormal(u, v, corners[i]), along);
+        screen[i] =
+            onScreen(surface.At(corners[i]), surface.CornerNormal(u, v, corners[i]), along(i));
       }
       // The cells are wound counter-clockwise seen from outside; on screen, with y down, an
       // outside face turns the other way. The surface is closed and the eye outside it, so what
       // the eye sees first along any line of sight is an outside face: the inside ones are
       // never drawn.
-      for (const auto& corner : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-        const TScreenVertex &a = screen[corner[0]], &b = screen[corner[1]], &c = screen[corner[2]];
-        const double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        if (area < 0) add(a, b, c);
+      static constexpr std::array<std::array<int, 3>, 2> kAlong = {{{0, 1, 2}, {0, 2, 3}}};
+      static constexpr std::array<std::array<int, 3>, 2> kAcross = {{{0, 1, 3}, {1, 2, 3}}};
+      for (const auto& corner : look.facetedAcross ? kAcross : kAlong) {
+        std::array<TScreenVertex, 3> t{screen[corner[0]], screen[corner[1]], screen[corner[2]]};
+        if (look.facetedAcross) {
+          const TVec a = surface.At(corners[corner[0]]), b = surface.At(corners[corner[1]]);
+          const TVec facet = Normalized(Cross(b - a, surface.At(corners[corner[2]]) - a));
+          for (int k = 0; k < 3; ++k)
+            t[k] = onScreen(surface.At(corners[corner[k]]), facet, along(corner[k]));
+        }
+        const double area =
+            (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
+        if (area < 0) add(t[0], t[1], t[2]);
       }
     }
   }

@@ -2,11 +2,13 @@
 // coil without the host: coilgen's --preview and the dialog's live preview.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "coil/CoilSettings.h"
 #include "render/Image.h"
+#include "render/MapConsumers.h"
 #include "render/Raster.h"
 #include "render/WorkerThreads.h"
 #include "sculpt/uSculptedPrim.h"
@@ -29,6 +31,30 @@ inline constexpr double kMinZoom = 0.25;
 inline constexpr double kMaxZoom = 8.0;
 TView Limited(const TView& view);
 
+/// How a surface that stands for a grid is drawn (a consumer's mesh of the grid's map); by
+/// default as a grid: with normals that keep a polygon's edges sharp, each cell cut along its
+/// diagonal from (u, v) to (u + 1, v + 1), framed on its own points.
+struct TSurfaceLook {
+  /// One unit normal per point (index u * RowCount + v), the surface shaded smoothly by them.
+  const std::vector<std::array<float, 3>>* normals = nullptr;
+  /// Each triangle lit by its own normal, the cells cut from (u + 1, v) to (u, v + 1).
+  bool facetedAcross = false;
+  /// The points that the picture is framed on instead of the surface's own, so that a consumer's
+  /// mesh appears where and as large as its grid would.
+  const TControlPoints* frame = nullptr;
+  TGridSize frameGrid{0, 0};
+  /// For each row v, whether the cells between rows v and v + 1 close an end of the tube; none:
+  /// the grid's own (IsCapCell).
+  std::vector<bool> capCells;
+};
+
+/// The look of a consumer's mesh that stands for the grid of points of `frameGrid` in `frame`,
+/// of which it read the map: the viewer's levels smooth by their normals, the physics shape
+/// faceted as it cuts its cells; its cells between rows read from the grid's cap rows, caps (the
+/// viewer's sphere has none).
+TSurfaceLook LevelLook(const TLevelMesh& level, const TControlPoints& frame,
+                       const TGridSize& frameGrid);
+
 /// The surface of points 0 .. ProfilePoints - 1 of rows 0 .. RowCount - 1 of `CP`, seen from
 /// `view` (the default: a three-quarter view from above, z up), fitted into the picture with a
 /// margin at zoom 1, depth-buffered, lit from the upper left, the caps in a colour of their own,
@@ -38,12 +64,13 @@ TView Limited(const TView& view);
 /// `marked`, unless empty, says for each point (index u * RowCount + v) whether to mark it: the
 /// cells and lines at a marked point are drawn in a warning colour. The antialiasing draws the
 /// picture at `supersampling` (1 or more) times its size on each side, then shrinks it. `width`
-/// and `height` are at least 1.
+/// and `height` are at least 1. `look` draws a surface that stands for a grid.
 inline constexpr std::int32_t kDefaultSupersampling = 2;
 TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
                          std::int32_t width, std::int32_t height,
                          const std::vector<bool>& marked = {},
-                         std::int32_t supersampling = kDefaultSupersampling);
+                         std::int32_t supersampling = kDefaultSupersampling,
+                         const TSurfaceLook& look = {});
 
 /// Draws the pictures of RenderCoilPicture one after another, each in the memory of the last
 /// (the live preview draws one a frame: a fresh buffer of a frame's size costs its page faults),
@@ -55,7 +82,7 @@ class TCoilPictureDrawer {
   /// The picture that RenderCoilPicture gives for the same arguments, until the next Draw.
   const TImage& Draw(const TControlPoints& CP, const TGridSize& grid, const TView& view,
                      std::int32_t width, std::int32_t height, const std::vector<bool>& marked,
-                     std::int32_t supersampling);
+                     std::int32_t supersampling, const TSurfaceLook& look = {});
 
  private:
   struct TTriangle {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
+#include "render/SculptMap.h"
 
 namespace coil {
 namespace {
@@ -18,6 +19,8 @@ struct TRendered {
   int markedPixels = 0;                   // red: red well over green and blue
 };
 
+TRendered Measured(TImage image);
+
 // The picture, with the points marked for which `mark(u, v)` holds.
 TRendered Render(TCoilSettings settings, std::int32_t sizeCode, std::int32_t w, std::int32_t h,
                  bool (*mark)(std::int32_t u, std::int32_t v) = nullptr) {
@@ -28,7 +31,12 @@ TRendered Render(TCoilSettings settings, std::int32_t sizeCode, std::int32_t w, 
   for (std::int32_t u = 0; mark && u < grid.ProfilePoints; ++u) {
     for (std::int32_t v = 0; v < grid.RowCount; ++v) marked.push_back(mark(u, v));
   }
-  TRendered r{RenderCoilPicture(record->CP, grid, TView{}, w, h, marked), w, -1, h, -1};
+  return Measured(RenderCoilPicture(record->CP, grid, TView{}, w, h, marked));
+}
+
+TRendered Measured(TImage image) {
+  const std::int32_t w = image.width, h = image.height;
+  TRendered r{std::move(image), w, -1, h, -1};
   for (std::int32_t y = 0; y < h; ++y) {
     // The background is even along each row: its colour at the left edge, which the margin keeps.
     const std::uint8_t* background = r.image.Pixel(0, y);
@@ -154,6 +162,46 @@ TEST(RenderCoilPicture, DrawsTheCentreLineOfATubeOfNoWidth) {
   // One end of no width is a surface that narrows to a point: no line.
   settings.WidthBottom = 40;
   EXPECT_GT(Render(settings, 0, 320, 240).sidePixels, 3000);
+}
+
+// A consumer's mesh stands for the grid: framed on the grid's points, the full detail lies where
+// the grid does, shaded smoothly by the viewer's normals (a hexagon's edges rounded off) or, the
+// physics shape, faceted; the viewer's sphere is drawn at its size beside the coil's.
+TEST(RenderCoilPicture, DrawsAConsumersMeshFramedAsItsGrid) {
+  auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings settings;
+  settings.Shape = 4;  // a hexagon
+  settings.WidthTop = settings.WidthBottom = 60;
+  GenerateCoil(*record, settings, 0);
+  const TGridSize grid = GridSizeForCode(0);
+  TConsumerMeshes meshes;
+  BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, meshes, false);
+  const auto picture = [&](const TLevelMesh& level, TSurfaceLook look) {
+    return RenderCoilPicture(level.CP(), level.grid, TView{}, 320, 240, {}, 2, look);
+  };
+  const TRendered coil = Render(settings, 0, 320, 240);
+  const TLevelMesh& high = meshes.At(TLevel::High);
+  const TRendered smooth = Measured(picture(high, LevelLook(high, record->CP, grid)));
+  EXPECT_LE(std::abs(smooth.left - coil.left) + std::abs(smooth.right - coil.right) +
+                std::abs(smooth.top - coil.top) + std::abs(smooth.bottom - coil.bottom),
+            8);
+  EXPECT_GT(smooth.capPixels, coil.capPixels / 2);  // its end rows are the grid's
+  TSurfaceLook creased;
+  creased.frame = &record->CP;
+  creased.frameGrid = grid;
+  EXPECT_NE(smooth.image.rgb, picture(high, creased).rgb);
+  const TLevelMesh& physics = meshes.At(TLevel::Physics);
+  EXPECT_NE(picture(physics, LevelLook(physics, record->CP, grid)).rgb,
+            picture(physics, creased).rgb);
+
+  TImage flat(64, 64);
+  for (std::uint8_t& channel : flat.rgb) channel = 127;
+  BuildConsumerMeshes(flat, record->CP, grid, meshes, false);
+  const TLevelMesh& sphere = meshes.At(TLevel::High);
+  ASSERT_TRUE(sphere.placeholder);
+  const TRendered placeholder = Measured(picture(sphere, LevelLook(sphere, record->CP, grid)));
+  EXPECT_GT(placeholder.sidePixels + placeholder.capPixels, 3000);
+  EXPECT_LT(placeholder.bottom - placeholder.top, 0.7 * (coil.bottom - coil.top));
 }
 
 // The preview's drawer reuses its memory from picture to picture and draws a large one in bands

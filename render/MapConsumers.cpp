@@ -158,6 +158,7 @@ void BuildViewerMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mesh
     std::int32_t y = ViewerPixel(v, rows, height);
     const bool pole = y == 0 || y == height;
     if (y == height) y = height - 1;
+    mesh.mapRows.push_back(y);
     for (std::int32_t u = 0; u < mesh.grid.ProfilePoints; ++u) {
       std::int32_t x = pole ? width / 2 : ViewerPixel(u, mesh.grid.ProfilePoints, width);
       if (x == width) x = 0;
@@ -202,8 +203,10 @@ void BuildPhysicsMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mes
 
   // Rows from the top, each of width + 1 points, stitched as a sphere.
   std::vector<std::vector<TIntPoint>> rows(static_cast<std::size_t>(height) + 1);
+  std::vector<std::int32_t> mapRows;  // from the top
   for (std::int32_t r = 0; r <= height; ++r) {
     const std::int32_t y = r < height ? step * r : step * r - 1;
+    mapRows.push_back(y * sy);
     for (std::int32_t c = 0; c <= width; ++c) {
       const std::int32_t x = c < width ? step * c : step * c - 1;
       const std::uint8_t* p = map.Pixel(x * sx, y * sy);
@@ -223,6 +226,8 @@ void BuildPhysicsMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mes
   if (even) {
     rows.insert(rows.begin(), std::vector<TIntPoint>(rows.front().size(), top));
     rows.push_back(std::vector<TIntPoint>(rows.front().size(), bottom));
+    mapRows.insert(mapRows.begin(), mapRows.front());
+    mapRows.push_back(mapRows.back());
   } else {
     std::fill(rows.front().begin(), rows.front().end(), top);
     std::fill(rows.back().begin(), rows.back().end(), bottom);
@@ -232,6 +237,9 @@ void BuildPhysicsMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mes
   const auto count = static_cast<std::int32_t>(rows.size());
   if (!Fits(columns, count)) return;
   mesh.grid = {columns, count};
+  for (std::int32_t v = 0; v < count; ++v) {
+    mesh.mapRows.push_back(map.height - 1 - mapRows[static_cast<std::size_t>(count - 1 - v)]);
+  }
   mesh.channels.resize(static_cast<std::size_t>(mesh.Vertices()));
   for (std::int32_t u = 0; u < columns; ++u) {
     for (std::int32_t v = 0; v < count; ++v) {
@@ -318,6 +326,7 @@ void BuildConsumerMeshes(const TImage& map, const TControlPoints& CP, const TGri
     mesh.level = info.level;
     mesh.grid = {0, 0};
     mesh.channels.clear();
+    mesh.mapRows.clear();
     mesh.faces.clear();
     mesh.normals.clear();
     mesh.area = 0;

@@ -63,7 +63,8 @@ struct TLevelMesh {
     TControlPoints CP;  // [u][v]
   };
   std::unique_ptr<TPoints> points = std::make_unique<TPoints>();
-  std::vector<TIntPoint> channels;    // each point's pixel, index u * RowCount + v
+  std::vector<TIntPoint> channels;    // the pixel that each point read, index u * RowCount + v
+  std::vector<std::int32_t> mapRows;  // the map's row, from the bottom, that each row read
   std::vector<TIndexTriangle> faces;  // the consumer's triangles, front along dP/du x dP/dv
   /// The viewer's smooth normals, unit length, index u * RowCount + v; none for the physics shape.
   std::vector<std::array<float, 3>> normals;

@@ -110,7 +110,8 @@ TEST(ConsumerMeshes, TheViewerReadsItsPixelsFromTheBottom) {
 // top, down; the first column is the last one, and each end row its middle point. Its rows are
 // given from the bottom, as the viewer's are.
 TEST(ConsumerMeshes, ThePhysicsMesherReadsEverySecondPixelFromTheTop) {
-  const TLevelMesh& mesh = MeshesOf(CodedMap(64, 64)).At(TLevel::Physics);
+  const TConsumerMeshes meshes = MeshesOf(CodedMap(64, 64));
+  const TLevelMesh& mesh = meshes.At(TLevel::Physics);
   ASSERT_EQ(mesh.grid, (TGridSize{33, 33}));
   const auto pixel = [](std::int32_t k) { return k < 32 ? 2 * k : 63; };
   for (std::int32_t v = 0; v < 33; ++v) {

@@ -26,9 +26,9 @@ std::uint8_t ChannelFromCoordinate(float c) {
 TImage SculptMapImage(const TControlPoints& CP, const TGridSize& grid) {
   TImage image(2 * (grid.ProfilePoints - 1), 2 * (grid.RowCount - 1));
   for (std::int32_t row = 0; row < image.height; ++row) {
-    const std::int32_t v = (row + 1) / 2;
+    const std::int32_t v = GridRowOfMapRow(row);
     for (std::int32_t column = 0; column < image.width; ++column) {
-      const std::int32_t u = (column + 1) / 2;
+      const std::int32_t u = GridRowOfMapRow(column);
       std::uint8_t* pixel = image.Pixel(column, image.height - 1 - row);
       for (int c = 0; c < 3; ++c) pixel[c] = ChannelFromCoordinate(CP[u][v][c]);
     }

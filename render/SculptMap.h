@@ -14,6 +14,12 @@ namespace coil {
 /// The channel of coordinate c: round(127 c + 127), clamped to 0..255 (NaN gives 0).
 std::uint8_t ChannelFromCoordinate(float c);
 
+/// The row of the grid that row y of its map holds, rows counted from the bottom of the picture
+/// (and the column of a column likewise): ceil(y / 2).
+inline std::int32_t GridRowOfMapRow(std::int32_t y) {
+  return (y + 1) / 2;
+}
+
 /// The map of the grid, W = 2 (ProfilePoints - 1) wide and H = 2 (RowCount - 1) high. Counting
 /// columns from the left and rows from the bottom of the picture, pixel (x, y) holds point
 /// ceil(x / 2) of row ceil(y / 2): every pixel holds one of the grid's own points, so point u of
