@@ -1,6 +1,7 @@
 // The dialog's live preview, natively: from the coil as the controls show it to the finished frame
-// (generate, render the coil, lay out the map, the status) for every size code, at the preview's
-// size at 96, 144 and 192 dpi. Windows' copy to the screen is timed under Wine by
+// (generate, build the consumers' meshes, render the coil or a level, lay out the map, the status)
+// for every size code, at the preview's size at 96, 144 and 192 dpi, with the grid shown (level
+// 0) and the viewer's third level (3). Windows' copy to the screen is timed under Wine by
 // scripts/preview-timing.sh.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@ constexpr int kClientWidth = 298, kClientHeight = 382;
 void BM_PreviewFrame(benchmark::State& state) {
   const auto code = static_cast<std::int32_t>(state.range(0));
   const int dpi = static_cast<int>(state.range(1));
+  const TLevel level = kLevels[state.range(2)].level;
   // The default coil's status lines, in a font of 6 pixels a character at 96 dpi.
   const TPixelRect coil =
       PreviewLayout(
@@ -27,18 +29,21 @@ void BM_PreviewFrame(benchmark::State& state) {
           [dpi](std::u16string_view text) { return 6 * dpi / 96 * static_cast<int>(text.size()); },
           13 * dpi / 96)
           .coil;
-  TCoilPreview preview(dpi);
+  // As the window's: the crossings of the consumers' meshes are looked for on a thread of their
+  // own.
+  TCoilPreview preview(dpi, TCrossingWait::InBackground);
   TShownCoil shown{TCoilSettings{}, code};
   shown.settings.TotalCoils = std::min(4, CoilParameter(&TCoilSettings::TotalCoils).Max(code));
   int frame = 0;
   for (auto _ : state) {
     shown.settings.WidthTop = 20 + frame++ % 2;  // a change of a control each frame
-    benchmark::DoNotOptimize(preview.Draw(shown, TView{}, coil.width, coil.height).coil.rgb.data());
+    benchmark::DoNotOptimize(
+        preview.Draw(shown, level, TView{}, coil.width, coil.height).coil.rgb.data());
   }
 }
 BENCHMARK(BM_PreviewFrame)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {96, 144, 192}})
-    ->ArgNames({"size code", "dpi"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {96, 144, 192}, {0, 3}})
+    ->ArgNames({"size code", "dpi", "level"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "coil/CoilGenerator.h"
 #include "coil/OverlapCheck.h"
@@ -45,15 +46,101 @@ void AddOverlaps(const std::vector<TTurnOverlap>& overlaps, TOverlapKind kind,
     any = true;
   }
   if (any) {
-    lines.push_back(
-        {std::u16string(what) + u" from " + Fixed(from, 2) + u" to " + Fixed(to, 2) + u" turns",
-         true});
+    lines.push_back(TStatusLine::Items(
+        {std::u16string(what), u"from " + Fixed(from, 2) + u" to " + Fixed(to, 2) + u" turns"},
+        true));
   }
+}
+
+std::u16string LowerTitle(TLevel level) {
+  std::u16string title(InfoOf(level).title);
+  for (char16_t& c : title) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  return title;
+}
+
+// The viewer's levels for which `holds` is true, from the highest detail: "at medium", "from
+// medium to low", "from low down" (to the lowest), joined by "and"; empty for none.
+template <typename Holds>
+std::u16string ViewerLevels(const TConsumerMeshes& levels, Holds holds) {
+  std::vector<TLevel> viewer;
+  for (const TLevelInfo& info : kLevels) {
+    if (info.level != TLevel::Grid && !info.physics) viewer.push_back(info.level);
+  }
+  std::u16string phrase;
+  for (std::size_t first = 0; first < viewer.size();) {
+    if (!holds(levels.At(viewer[first]))) {
+      ++first;
+      continue;
+    }
+    std::size_t last = first;
+    while (last + 1 < viewer.size() && holds(levels.At(viewer[last + 1]))) ++last;
+    if (!phrase.empty()) phrase += u" and ";
+    if (last == first) {
+      phrase += u"at " + LowerTitle(viewer[first]);
+    } else if (last + 1 == viewer.size()) {
+      phrase += u"from " + LowerTitle(viewer[first]) + u" down";
+    } else {
+      phrase += u"from " + LowerTitle(viewer[first]) + u" to " + LowerTitle(viewer[last]);
+    }
+    first = last + 1;
+  }
+  return phrase;
+}
+
+std::u16string Count(std::int32_t columns, std::int32_t rows, std::u16string_view what) {
+  return DecimalText(columns * rows) + u" " + std::u16string(what) + u" (" + DecimalText(columns) +
+         u" x " + DecimalText(rows) + u")";
+}
+
+// The first line: what is shown, its vertices, and how much of the grid's volume it holds.
+TStatusLine Shown(const TGridSize& grid, const TConsumerMeshes& levels, TLevel level) {
+  const std::u16string title = std::u16string(InfoOf(level).title) + u":";
+  if (level == TLevel::Grid) {
+    return TStatusLine::Items({title, Count(grid.ProfilePoints, grid.RowCount, u"points")}, false);
+  }
+  const TLevelMesh& mesh = levels.At(level);
+  if (!mesh.Built()) {
+    return TStatusLine::Items({title, u"more than " + DecimalText(kGridSide) + u" x " +
+                                          DecimalText(kGridSide) + u" vertices"},
+                              false);
+  }
+  std::vector<std::u16string> items{title};
+  if (mesh.placeholder) items.push_back(u"the viewer's sphere,");
+  items.push_back(Count(mesh.grid.ProfilePoints, mesh.grid.RowCount, u"vertices") + u",");
+  if (std::isnan(mesh.volumeShare)) {
+    items.push_back(u"the grid encloses nothing");
+  } else {
+    items.push_back(Fixed(100 * mesh.volumeShare, 1) + u"% of the grid's volume");
+  }
+  return TStatusLine::Items(std::move(items), false);
 }
 
 }  // namespace
 
 constinit TView PreviewView{};
+constinit TLevel PreviewLevel = TLevel::Grid;
+
+std::optional<TLevel> LevelOfDigit(int digit) {
+  if (digit < 1 || digit > kLevelCount) return std::nullopt;
+  return kLevels[digit - 1].level;
+}
+
+TStatusLine TStatusLine::Items(std::vector<std::u16string> items, bool isWarning) {
+  TStatusLine line(u"", isWarning);
+  line.items = std::move(items);
+  return line;
+}
+
+std::u16string TStatusLine::Text() const {
+  std::u16string text;
+  for (const std::u16string& item : items) {
+    if (!text.empty()) text += u' ';
+    text += item;
+  }
+  return text;
+}
 
 TView Dragged(const TView& start, int dx, int dy) {
   return Limited({start.yawDegrees - kDegreesPerPixel * dx,
@@ -65,23 +152,22 @@ TView Zoomed(const TView& view, int delta) {
       {view.yawDegrees, view.pitchDegrees, view.zoom * std::pow(kZoomPerNotch, delta / 120.0)});
 }
 
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit) {
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit,
+                                       const TConsumerMeshes& levels, TLevel shownLevel) {
   const TGridSize grid = GridSizeForCode(shown.sizeCode);
-  std::vector<TStatusLine> lines;
-  lines.push_back(
-      {DecimalText(grid.ProfilePoints) + u" x " + DecimalText(grid.RowCount) + u" points", false});
+  std::vector<TStatusLine> lines{Shown(grid, levels, shownLevel)};
 
   TCoilSettings clamped = shown.settings;
   ClampHeights(clamped);
-  std::u16string heights;
+  std::vector<std::u16string> heights;
   if (clamped.ZPosTop != shown.settings.ZPosTop) {
-    heights = Moved(u"Z top ", shown.settings.ZPosTop, clamped.ZPosTop);
+    heights.push_back(Moved(u"Z top ", shown.settings.ZPosTop, clamped.ZPosTop));
   }
   if (clamped.ZPosBottom != shown.settings.ZPosBottom) {
-    if (!heights.empty()) heights += u", ";
-    heights += Moved(u"Z bottom ", shown.settings.ZPosBottom, clamped.ZPosBottom);
+    if (!heights.empty()) heights.back() += u",";
+    heights.push_back(Moved(u"Z bottom ", shown.settings.ZPosBottom, clamped.ZPosBottom));
   }
-  if (!heights.empty()) lines.push_back({heights, false});
+  if (!heights.empty()) lines.push_back(TStatusLine::Items(std::move(heights), false));
 
   const std::vector<TTurnOverlap> overlaps = FindTurnOverlaps(clamped, shown.sizeCode);
   AddOverlaps(overlaps, TOverlapKind::NeighbouringTurns, u"Neighbouring turns overlap", lines);
@@ -91,53 +177,104 @@ std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMap
     const std::string axes = FlattenedAxes(fit);
     double most = 0;
     for (const double by : fit.flattenedBy) most = std::max(most, by);
-    lines.push_back({u"Map flattens " + DecimalText(fit.flattenedPoints) + u" points: " +
-                         Widened(axes) + u" by up to " + Fixed(most, 1),
-                     true});
+    lines.push_back(
+        TStatusLine::Items({u"Map flattens " + DecimalText(fit.flattenedPoints) + u" points:",
+                            Widened(axes) + u" by up to " + Fixed(most, 1)},
+                           true));
   }
-  if (fit.ShownAsPlaceholder()) {
-    lines.push_back({u"Map has too little surface: the viewer shows a sphere", true});
+  const std::u16string spheres =
+      ViewerLevels(levels, [](const TLevelMesh& mesh) { return mesh.placeholder; });
+  if (!spheres.empty()) {
+    bool tooLittle = true;
+    for (const TLevelMesh& mesh : levels.levels) {
+      if (mesh.placeholder) tooLittle = mesh.area < kViewerSmallestArea;
+    }
+    lines.push_back(TStatusLine::Items({tooLittle ? u"Too little surface:" : u"Too much surface:",
+                                        u"the viewer shows a sphere", spheres},
+                                       true));
+  }
+  const std::u16string crossing =
+      ViewerLevels(levels, [](const TLevelMesh& mesh) { return mesh.crosses; });
+  if (!crossing.empty()) {
+    lines.push_back(TStatusLine::Items({u"The viewer's mesh crosses itself", crossing}, true));
+  }
+  if (levels.At(TLevel::Physics).crosses) {
+    lines.push_back({u"The physics shape crosses itself", true});
   }
   return lines;
 }
 
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown) {
-  return TCoilPreview().Status(shown);
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, TLevel shownLevel) {
+  return TCoilPreview().Status(shown, shownLevel);
 }
 
 std::int32_t PreviewSupersampling(int pixelsPerInch) {
   return pixelsPerInch >= 144 ? 1 : kDefaultSupersampling;
 }
 
-TCoilPreview::TCoilPreview(int pixelsPerInch)
+TCoilPreview::TCoilPreview(int pixelsPerInch, TCrossingWait crossings)
     : supersampling_(PreviewSupersampling(pixelsPerInch)),
-      record_(std::make_unique<TSPCtrlState>()) {}
+      record_(std::make_unique<TSPCtrlState>()),
+      crossings_(crossings == TCrossingWait::InBackground) {}
 
-const std::vector<TStatusLine>& TCoilPreview::Status(const TShownCoil& shown) {
-  if (generated_ == shown) return status_;
-  generated_.reset();  // until the record, the fit and the status agree
-  TCoilSettings settings = shown.settings;
-  GenerateCoil(*record_, settings, shown.sizeCode);
-  fit_ = SculptMapFit(record_->CP, GridSizeForCode(shown.sizeCode));
-  status_ = PreviewStatus(shown, fit_);
-  generated_ = shown;
+const std::vector<TStatusLine>& TCoilPreview::Status(const TShownCoil& shown, TLevel level) {
+  bool changed = false;
+  if (generated_ != shown) {
+    generated_.reset();  // until the record, the fit, the meshes and the status agree
+    TCoilSettings settings = shown.settings;
+    GenerateCoil(*record_, settings, shown.sizeCode);
+    const TGridSize grid = GridSizeForCode(shown.sizeCode);
+    fit_ = SculptMapFit(record_->CP, grid);
+    map_ = SculptMapImage(record_->CP, grid);
+    BuildConsumerMeshes(map_, record_->CP, grid, levels_, false);
+    crossings_.Ask(++asked_, levels_);
+    answered_ = 0;
+    generated_ = shown;
+    changed = true;
+  }
+  // The latest answer, for this coil or, until it comes, for one before it.
+  const TCrossingSearch::TAnswer answer = crossings_.Latest();
+  if (answer.question != answered_) {
+    for (std::size_t i = 0; i < levels_.levels.size(); ++i) {
+      TLevelMesh& mesh = levels_.levels[i];
+      mesh.crosses = mesh.Built() && !mesh.placeholder && answer.crosses[i];
+    }
+    answered_ = answer.question;
+    changed = true;
+  }
+  if (changed || statusLevel_ != level) {
+    std::vector<TStatusLine> status = PreviewStatus(shown, fit_, levels_, level);
+    if (status != status_) ++statusVersion_;
+    status_ = std::move(status);
+    statusLevel_ = level;
+  }
   return status_;
 }
 
-bool TCoilPreview::IsStale(const TShownCoil& shown, const TView& view, int width,
-                           int height) const {
-  return drawn_ != TKey{shown, view, width, height};
+bool TCoilPreview::CrossingsPending() const {
+  return generated_ && crossings_.Latest().question != asked_;
 }
 
-const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, const TView& view, int width,
-                                        int height) {
+bool TCoilPreview::IsStale(const TShownCoil& shown, TLevel level, const TView& view, int width,
+                           int height) const {
+  return drawn_ != TKey{shown, level, view, width, height, statusVersion_};
+}
+
+const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, TLevel level, const TView& view,
+                                        int width, int height) {
   drawn_.reset();  // until the frame is complete
-  frame_.status = Status(shown);
+  frame_.status = Status(shown, level);
   const TGridSize grid = GridSizeForCode(shown.sizeCode);
-  frame_.coil =
-      drawer_.Draw(record_->CP, grid, view, width, height, fit_.flattened, supersampling_);
-  frame_.map = SculptMapImage(record_->CP, grid);
-  drawn_ = TKey{shown, view, width, height};
+  const TLevelMesh* mesh = level == TLevel::Grid ? nullptr : &levels_.At(level);
+  if (mesh && mesh->Built()) {
+    frame_.coil = drawer_.Draw(mesh->CP(), mesh->grid, view, width, height, {}, supersampling_,
+                               LevelLook(*mesh, record_->CP, grid));
+  } else {
+    frame_.coil =
+        drawer_.Draw(record_->CP, grid, view, width, height, fit_.flattened, supersampling_);
+  }
+  frame_.map = map_;
+  drawn_ = TKey{shown, level, view, width, height, statusVersion_};
   return frame_;
 }
 

@@ -1,6 +1,7 @@
 // The live preview of the coil dialog, its portable half: what the preview shows for the coil as
-// the dialog's controls show it (the shaded coil, its sculpt map and a few lines of status), where
-// each part goes, and how the mouse turns and zooms the view. The window that shows it is the
+// the dialog's controls show it (the shaded coil or what the programs that read its sculpt map
+// build of it, its sculpt map and a few lines of status), where each part goes, and how the mouse
+// turns and zooms the view. The window that shows it is the
 // platform's (CoilPreviewWindow_win32).
 #pragma once
 
@@ -13,8 +14,10 @@
 #include "coil/ShownCoil.h"
 #include "render/CoilPicture.h"
 #include "render/Image.h"
+#include "render/MapConsumers.h"
 #include "render/SculptMapFit.h"
 #include "sculpt/uSculptedPrim.h"
+#include "ui/PreviewCrossings.h"
 
 namespace coil {
 
@@ -28,19 +31,36 @@ TView Dragged(const TView& start, int dx, int dy);
 /// The view after the wheel turned by `delta` (120 a notch, positive away from the user: nearer).
 TView Zoomed(const TView& view, int delta);
 
-/// One line of the status, and whether it is a warning (shown in a colour of its own).
+/// What the preview shows of the coil: the grid, or a consumer's mesh of its map. Module-wide, as
+/// the view is; starts at the grid.
+extern TLevel PreviewLevel;
+
+/// The level that the keyboard's digit `digit` (1 for the first) shows, in the order of kLevels.
+std::optional<TLevel> LevelOfDigit(int digit);
+
+/// One line of the status, and whether it is a warning (shown in a colour of its own). Its items
+/// are shown one after another with a space between; a line that is wrapped breaks between them,
+/// and inside one only where it alone is wider than a row.
 struct TStatusLine {
-  std::u16string text;
-  bool warning;
+  std::vector<std::u16string> items;
+  bool warning = false;
+
+  TStatusLine(std::u16string text, bool isWarning) : items{std::move(text)}, warning(isWarning) {}
+  /// A line of several items.
+  static TStatusLine Items(std::vector<std::u16string> items, bool isWarning);
+  std::u16string Text() const;
   bool operator==(const TStatusLine&) const = default;
 };
 
-/// The status of a coil, one short line each: its grid ("33 x 33 points"), the heights that OK will
-/// move ("Z top 0 -> 20, Z bottom 255 -> 235"), where the tube runs into itself, and what its
-/// sculpt map, whose fit is `fit`, cannot hold.
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit);
+/// The status of a coil, one short line each: what is shown of it (its grid, "Grid: 1089 points
+/// (33 x 33)", or a level, its vertices and its share of the grid's volume), the heights that OK
+/// will move ("Z top 0 -> 20, Z bottom 255 -> 235"), where the tube runs into itself, what its
+/// sculpt map, whose fit is `fit`, cannot hold, and from which level the consumers' meshes
+/// `levels` cross themselves or become the viewer's sphere.
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit,
+                                       const TConsumerMeshes& levels, TLevel shownLevel);
 /// The same, for a coil that the caller has not generated: generated into a record of its own.
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown);
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, TLevel shownLevel = TLevel::Grid);
 
 /// A rectangle in pixels of the preview's client area.
 struct TPixelRect {
@@ -48,8 +68,8 @@ struct TPixelRect {
   bool operator==(const TPixelRect&) const = default;
 };
 
-/// What the preview shows: the coil picture at the layout's size, with the points that the map
-/// flattens marked, the sculpt map picture as it is, and the status.
+/// What the preview shows: the coil picture at the layout's size, the grid with the points that
+/// the map flattens marked or a level, the sculpt map picture as it is, and the status.
 struct TPreviewFrame {
   TImage coil;
   TImage map;
@@ -61,30 +81,46 @@ struct TPreviewFrame {
 /// no more than at 100%.
 std::int32_t PreviewSupersampling(int pixelsPerInch);
 
+/// How the preview learns whether the consumers' meshes cross themselves: each time a coil is
+/// generated, before its status is given (for the tests and the tools), or on a thread of its
+/// own while the last answer stands in (for the window: frames come at once, and the status
+/// follows when the answer does).
+enum class TCrossingWait { ForEachCoil, InBackground };
+
 /// Draws frames for the preview from a record of its own, so that neither the host's record nor
 /// CoilSettings is touched, for a screen of `pixelsPerInch`.
 class TCoilPreview {
  public:
-  explicit TCoilPreview(int pixelsPerInch = 96);
+  explicit TCoilPreview(int pixelsPerInch = 96,
+                        TCrossingWait crossings = TCrossingWait::ForEachCoil);
 
-  /// Whether the frame for `shown`, `view` and a coil picture of `width` x `height` differs from
-  /// the last one drawn (always before the first).
-  bool IsStale(const TShownCoil& shown, const TView& view, int width, int height) const;
+  /// Whether the frame for `shown` at `level`, `view` and a coil picture of `width` x `height`
+  /// differs from the last one drawn (always before the first), its status included as Status
+  /// last gave it.
+  bool IsStale(const TShownCoil& shown, TLevel level, const TView& view, int width,
+               int height) const;
 
-  /// Generates the coil into the preview's record, unless it is there already, and gives its
-  /// status: the layout needs the status before the frame is drawn at the layout's size.
-  const std::vector<TStatusLine>& Status(const TShownCoil& shown);
+  /// Generates the coil into the preview's record and builds the consumers' meshes of its map,
+  /// unless they are there already, and gives its status with `level` shown: the layout needs the
+  /// status before the frame is drawn at the layout's size.
+  const std::vector<TStatusLine>& Status(const TShownCoil& shown, TLevel level);
 
-  /// Generates the coil into the preview's record and draws its frame.
-  const TPreviewFrame& Draw(const TShownCoil& shown, const TView& view, int width, int height);
+  /// Whether the status waits for an answer about the crossings of the coil last generated.
+  bool CrossingsPending() const;
+
+  /// Generates the coil as Status does and draws its frame with `level` shown.
+  const TPreviewFrame& Draw(const TShownCoil& shown, TLevel level, const TView& view, int width,
+                            int height);
 
   const TPreviewFrame& Frame() const { return frame_; }
 
  private:
   struct TKey {
     TShownCoil shown;
+    TLevel level;
     TView view;
     int width, height;
+    std::uint64_t status;
     bool operator==(const TKey&) const = default;
   };
 
@@ -93,7 +129,14 @@ class TCoilPreview {
   std::unique_ptr<TSPCtrlState> record_;
   std::optional<TShownCoil> generated_;  // the coil in record_
   TSculptMapFit fit_;                    // of generated_'s map
-  std::vector<TStatusLine> status_;      // of generated_
+  TImage map_;                           // of generated_
+  TConsumerMeshes levels_;               // of map_, their crossings as last answered
+  TCrossingSearch crossings_;
+  std::uint64_t asked_ = 0;          // the question about generated_'s crossings
+  std::uint64_t answered_ = 0;       // the answer in levels_
+  std::vector<TStatusLine> status_;  // of generated_ with statusLevel_ shown
+  std::optional<TLevel> statusLevel_;
+  std::uint64_t statusVersion_ = 0;  // counts the status's changes
   TPreviewFrame frame_;
   std::optional<TKey> drawn_;
 };

@@ -1,7 +1,7 @@
 // The preview's window: placed by the dialog's frame, painted by TPreviewPainter, worked by the
-// mouse through TPreviewInput. A change of a control only marks the picture for repainting, so
-// that changes that come faster than frames (a dragged thumb) merge into the next paint, which
-// draws the latest state; each paint is one frame.
+// mouse and Ctrl with a digit through TPreviewInput. A change of a control only marks the picture
+// for repainting, so that changes that come faster than frames (a dragged thumb) merge into the
+// next paint, which draws the latest state; each paint is one frame.
 #include "ui/CoilPreviewWindow_win32.h"
 
 #include "toolkit/CommonControls_win32.h"
@@ -43,6 +43,10 @@ std::optional<TScreenRect> PlaceBeside(const TScreenRect& frame, int pixelsPerIn
   return PreviewPlace(frame, {area.left, area.top, area.right, area.bottom}, pixelsPerInch);
 }
 
+// How often a status that waits for the search of crossings looks for its answer, in ms.
+constexpr UINT_PTR kCrossingsTimer = 1;
+constexpr UINT kCrossingsPoll = 10;
+
 /// A paint of the window's invalid part, ended on every path.
 struct TPaint {
   explicit TPaint(HWND painted) : window(painted), dc(BeginPaint(painted, &paint)) {}
@@ -68,7 +72,7 @@ struct TCoilPreviewWindow::TShown {
                             WS_POPUP | WS_BORDER, place.left, place.top, place.Width(),
                             place.Height(), dialog, nullptr, ToolkitModule(), self),
             "CreateWindowExW")),
-        hook(WheelToPreview()) {}
+        hook(InputToPreview()) {}
 
   int pixelsPerInch;
   TWindowClass windowClass;
@@ -105,7 +109,8 @@ void TCoilPreviewWindow::FormShown(TForm& form, void* window) noexcept {
       // The first frame is drawn while the dialog paints its controls.
       RECT client;
       GetClientRect(shown_->window.get(), &client);
-      shown_->painter.Prepare(client.right, client.bottom, ShownCoil(dialog_), PreviewView);
+      shown_->painter.Prepare(client.right, client.bottom, ShownCoil(dialog_), PreviewLevel,
+                              PreviewView);
     }
   } catch (...) {
     shown_.reset();  // the dialog goes on without a preview
@@ -156,17 +161,30 @@ LRESULT CALLBACK TCoilPreviewWindow::WindowProc(HWND window, UINT message, WPARA
 
 LRESULT TCoilPreviewWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   TShown& shown = *shown_;
-  if (shown.input.Handle(window, message, wParam, lParam)) return 0;
+  const auto levelAt = [&shown](int x, int y) { return shown.painter.LevelAt(x, y); };
+  if (shown.input.Handle(window, message, wParam, lParam, levelAt)) return 0;
   switch (message) {
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_ERASEBKGND: return 1;  // the paint covers every pixel
     case WM_PAINT: {
-      const TPaint paint(window);
-      RECT client;
-      GetClientRect(window, &client);
-      shown.painter.Paint(paint.dc, client.right, client.bottom, ShownCoil(dialog_), PreviewView);
+      {
+        const TPaint paint(window);
+        RECT client;
+        GetClientRect(window, &client);
+        shown.painter.Paint(paint.dc, client.right, client.bottom, ShownCoil(dialog_), PreviewLevel,
+                            PreviewView);
+      }
+      // The status waits for the search of crossings: looked at again until it has its answer.
+      if (shown.painter.CrossingsPending())
+        SetTimer(window, kCrossingsTimer, kCrossingsPoll, nullptr);
       return 0;
     }
+    case WM_TIMER:
+      if (wParam == kCrossingsTimer && !shown.painter.CrossingsPending()) {
+        KillTimer(window, kCrossingsTimer);
+        InvalidateRect(window, nullptr, FALSE);
+      }
+      return 0;
     case WM_DESTROY:
       // With its owner, the dialog: the window is gone, whatever else stays until FormHiding.
       (void)shown.window.release();

@@ -1,7 +1,8 @@
 // TCoilPreviewWindow: the live preview beside the coil dialog on Windows. While the dialog's
 // window is on screen, a window of its own, owned by the dialog, shows what TCoilPreview draws for
 // the coil as the controls show it, and follows every change at once. It never takes activation
-// or the keyboard focus; the mouse turns (drag), zooms (wheel) and resets (double-click) the view.
+// or the keyboard focus; the mouse turns (drag), zooms (wheel) and resets (double-click) the view,
+// and its toggles, or Ctrl with their digits, switch between the grid and the consumers' meshes.
 // It keeps its place beside the dialog (PreviewPlace) while the dialog moves. Whatever fails in it
 // (memory, GDI) takes the preview away and leaves the dialog as it is.
 #pragma once

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <thread>
 
 #include "coil/CoilGenerator.h"
 #include "render/SculptMap.h"
@@ -21,7 +24,10 @@ namespace coil {
 // Where a status line differs, shown as text.
 void PrintTo(const TStatusLine& line, std::ostream* os) {
   *os << (line.warning ? "warning \"" : "\"");
-  for (char16_t c : line.text) *os << (c < 0x80 ? static_cast<char>(c) : '?');
+  for (const std::u16string& item : line.items) {
+    if (&item != &line.items.front()) *os << '|';
+    for (char16_t c : item) *os << (c < 0x80 ? static_cast<char>(c) : '?');
+  }
   *os << '"';
 }
 
@@ -35,6 +41,41 @@ TSculptMapFit FitOf(const TShownCoil& shown) {
   TCoilSettings settings = shown.settings;
   GenerateCoil(*record, settings, shown.sizeCode);
   return SculptMapFit(record->CP, GridSizeForCode(shown.sizeCode));
+}
+
+// The coil that `shown` gives, its map and the consumers' meshes of it.
+struct TGeneratedCoil {
+  std::unique_ptr<TSPCtrlState> record = std::make_unique<TSPCtrlState>();
+  TGridSize grid{};
+  TSculptMapFit fit;
+  TConsumerMeshes levels;
+};
+std::unique_ptr<TGeneratedCoil> Generated(const TShownCoil& shown) {
+  auto coil = std::make_unique<TGeneratedCoil>();
+  TCoilSettings settings = shown.settings;
+  GenerateCoil(*coil->record, settings, shown.sizeCode);
+  coil->grid = GridSizeForCode(shown.sizeCode);
+  coil->fit = SculptMapFit(coil->record->CP, coil->grid);
+  BuildConsumerMeshes(SculptMapImage(coil->record->CP, coil->grid), coil->record->CP, coil->grid,
+                      coil->levels);
+  return coil;
+}
+
+// A line of the items between the bars of `items`.
+TStatusLine Line(std::u16string_view items, bool warning) {
+  std::vector<std::u16string> parts;
+  for (std::size_t at = 0;;) {
+    const std::size_t bar = std::min(items.find(u'|', at), items.size());
+    parts.emplace_back(items.substr(at, bar - at));
+    if (bar == items.size()) break;
+    at = bar + 1;
+  }
+  return TStatusLine::Items(std::move(parts), warning);
+}
+
+std::vector<TStatusLine> StatusOf(const TShownCoil& shown, TLevel level = TLevel::Grid) {
+  const auto coil = Generated(shown);
+  return PreviewStatus(shown, coil->fit, coil->levels, level);
 }
 
 TEST_F(CoilPreview, ShowsTheCoilAsTheControlsShowItAndTouchesNoSetting) {
@@ -106,29 +147,35 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
     std::vector<TStatusLine> status;
   } cases[] = {
       {{TCoilSettings{}, 0},
-       {{u"33 x 33 points", false}, {u"Z top 0 -> 20, Z bottom 255 -> 235", false}}},
-      {{unmoved, 6}, {{u"5 x 257 points", false}}},
-      {{unmoved, -1}, {{u"33 x 33 points", false}}},
+       {Line(u"Grid:|1089 points (33 x 33)", false),
+        Line(u"Z top 0 -> 20,|Z bottom 255 -> 235", false)}},
+      {{unmoved, 6}, {Line(u"Grid:|1285 points (5 x 257)", false)}},
+      {{unmoved, -1}, {Line(u"Grid:|1089 points (33 x 33)", false)}},
       {{stacked, 0},
-       {{u"33 x 33 points", false},
-        {u"Neighbouring turns overlap from 0,00 to 1,00 turns", true},
-        {u"Map flattens 281 points: x, y by up to 20,0", true}}},
+       {Line(u"Grid:|1089 points (33 x 33)", false),
+        Line(u"Neighbouring turns overlap|from 0,00 to 1,00 turns", true),
+        Line(u"Map flattens 281 points:|x, y by up to 20,0", true),
+        Line(u"The viewer's mesh crosses itself|from high down", true),
+        Line(u"The physics shape crosses itself", true)}},
       {{acrossTheAxis, 0},
-       {{u"33 x 33 points", false},
-        {u"The tube reaches across the axis from 0,00 to 0,12 turns", true}}},
+       {Line(u"Grid:|1089 points (33 x 33)", false),
+        Line(u"The tube reaches across the axis|from 0,00 to 0,12 turns", true)}},
       {{fat, 0},
-       {{u"33 x 33 points", false}, {u"Map flattens 119 points: x, y by up to 8,0", true}}},
+       {Line(u"Grid:|1089 points (33 x 33)", false),
+        Line(u"Map flattens 119 points:|x, y by up to 8,0", true)}},
       {{noWidth, 4},
-       {{u"17 x 65 points", false},
-        {u"Map has too little surface: the viewer shows a sphere", true}}},
+       {Line(u"Grid:|1105 points (17 x 65)", false),
+        Line(u"Too little surface:|the viewer shows a sphere|from high to low", true)}},
       {{clampedTogether, 0},
-       {{u"33 x 33 points", false},
-        {u"Z top 0 -> 45, Z bottom 255 -> 210", false},
-        {u"Neighbouring turns overlap from 0,00 to 3,00 turns", true},
-        {u"Map flattens 15 points: x by up to 1,5", true}}},
+       {Line(u"Grid:|1089 points (33 x 33)", false),
+        Line(u"Z top 0 -> 45,|Z bottom 255 -> 210", false),
+        Line(u"Neighbouring turns overlap|from 0,00 to 3,00 turns", true),
+        Line(u"Map flattens 15 points:|x by up to 1,5", true),
+        Line(u"The viewer's mesh crosses itself|from high down", true),
+        Line(u"The physics shape crosses itself", true)}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PreviewStatus(c.shown, FitOf(c.shown)), c.status) << c.shown.sizeCode;
+    EXPECT_EQ(StatusOf(c.shown), c.status) << c.shown.sizeCode;
   }
 }
 
@@ -137,18 +184,91 @@ TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {
   settings.Shape = 3;
   const TShownCoil shown{settings, 1};
   TCoilPreview preview;
-  EXPECT_TRUE(preview.IsStale(shown, TView{}, 120, 90));
-  const TPreviewFrame& frame = preview.Draw(shown, TView{}, 120, 90);
-  EXPECT_FALSE(preview.IsStale(shown, TView{}, 120, 90));
-  EXPECT_TRUE(preview.IsStale(shown, Zoomed(TView{}, 120), 120, 90));
-  EXPECT_TRUE(preview.IsStale(shown, TView{}, 121, 90));
-  EXPECT_TRUE(preview.IsStale({settings, 2}, TView{}, 120, 90));
+  const TLevel grid = TLevel::Grid;
+  EXPECT_TRUE(preview.IsStale(shown, grid, TView{}, 120, 90));
+  const TPreviewFrame& frame = preview.Draw(shown, grid, TView{}, 120, 90);
+  EXPECT_FALSE(preview.IsStale(shown, grid, TView{}, 120, 90));
+  EXPECT_TRUE(preview.IsStale(shown, grid, Zoomed(TView{}, 120), 120, 90));
+  EXPECT_TRUE(preview.IsStale(shown, grid, TView{}, 121, 90));
+  EXPECT_TRUE(preview.IsStale({settings, 2}, grid, TView{}, 120, 90));
+  EXPECT_TRUE(preview.IsStale(shown, TLevel::Low, TView{}, 120, 90));
 
   const auto record = GeneratedRecord(settings, 1);
   const TImage coil = RenderCoilPicture(record->CP, GridSizeForCode(1), TView{}, 120, 90);
   EXPECT_EQ(frame.coil.rgb, coil.rgb);
   EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(1)).rgb);
-  EXPECT_EQ(frame.status, PreviewStatus(shown, FitOf(shown)));
+  EXPECT_EQ(frame.status, StatusOf(shown));
+}
+
+// Each level is drawn as the renderer draws the consumer's mesh that stands for the grid, and
+// the status's first line says what is shown.
+TEST(TCoilPreview, DrawsTheLevelShownAndNamesIt) {
+  const TShownCoil shown{TCoilSettings{}, 0};
+  const auto coil = Generated(shown);
+  TCoilPreview preview;
+  for (const TLevelInfo& info : kLevels) {
+    if (info.level == TLevel::Grid) continue;
+    const TLevelMesh& level = coil->levels.At(info.level);
+    const TPreviewFrame& frame = preview.Draw(shown, info.level, TView{}, 120, 90);
+    EXPECT_EQ(frame.coil.rgb,
+              RenderCoilPicture(level.CP(), level.grid, TView{}, 120, 90, {}, kDefaultSupersampling,
+                                LevelLook(level, coil->record->CP, coil->grid))
+                  .rgb)
+        << info.name;
+    EXPECT_EQ(frame.status, StatusOf(shown, info.level)) << info.name;
+  }
+  EXPECT_EQ(StatusOf(shown, TLevel::Medium).front(),
+            Line(u"Medium:|289 vertices (17 x 17),|88.3% of the grid's volume", false));
+  EXPECT_EQ(StatusOf(shown, TLevel::Physics).front(),
+            Line(u"Physics:|1089 vertices (33 x 33),|99.5% of the grid's volume", false));
+}
+
+// Where the consumers' meshes fall apart, from which level down: eight half turns cross
+// themselves from the third level on; a tube of no width is the viewer's sphere but at the
+// lowest level, which the viewer shows as it is.
+TEST(PreviewStatus, SaysFromWhichLevelTheMeshesCrossThemselvesOrBecomeTheSphere) {
+  TCoilSettings turns;
+  turns.TotalCoils = 8;
+  EXPECT_EQ(StatusOf({turns, 0}).back(),
+            Line(u"The viewer's mesh crosses itself|from low down", true));
+  TCoilSettings noWidth;
+  noWidth.WidthTop = noWidth.WidthBottom = 0;
+  const std::vector<TStatusLine> sphere = StatusOf({noWidth, 0}, TLevel::Low);
+  EXPECT_EQ(sphere.front(), Line(u"Low:|the viewer's sphere,|81 vertices (9 x 9),|"
+                                 u"the grid encloses nothing",
+                                 false));
+  EXPECT_EQ(sphere.back(),
+            Line(u"Too little surface:|the viewer shows a sphere|from high to low", true));
+}
+
+// In the window's preview the crossings are found on a thread of their own: the status comes at
+// once, and takes the answer when it is there.
+TEST(TCoilPreview, TakesTheCrossingsFromTheBackgroundWhenTheyCome) {
+  TCoilSettings turns;
+  turns.TotalCoils = 8;
+  const TShownCoil shown{turns, 0};
+  const std::vector<TStatusLine> complete = StatusOf(shown);
+  std::vector<TStatusLine> unanswered = complete;
+  unanswered.pop_back();  // the crossings
+  TCoilPreview preview(96, TCrossingWait::InBackground);
+  const std::vector<TStatusLine> first = preview.Draw(shown, TLevel::Grid, TView{}, 120, 90).status;
+  EXPECT_EQ(first, preview.CrossingsPending() ? unanswered : complete);
+  for (int i = 0; i < 1000 && preview.CrossingsPending(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(preview.CrossingsPending());
+  EXPECT_EQ(preview.Status(shown, TLevel::Grid), complete);
+  EXPECT_EQ(preview.IsStale(shown, TLevel::Grid, TView{}, 120, 90), first != complete);
+  EXPECT_EQ(preview.Draw(shown, TLevel::Grid, TView{}, 120, 90).status, complete);
+}
+
+TEST(PreviewLevel, IsTheGridFirstAndEachLevelHasItsDigit) {
+  EXPECT_EQ(PreviewLevel, TLevel::Grid);  // where the module starts
+  EXPECT_EQ(LevelOfDigit(1), TLevel::Grid);
+  EXPECT_EQ(LevelOfDigit(2), TLevel::High);
+  EXPECT_EQ(LevelOfDigit(6), TLevel::Physics);
+  EXPECT_EQ(LevelOfDigit(0), std::nullopt);
+  EXPECT_EQ(LevelOfDigit(7), std::nullopt);
 }
 
 // A coil beyond the map's cube: the picture marks the points that the map flattens, and the map
@@ -159,7 +279,7 @@ TEST(TCoilPreview, MarksWhatTheMapFlattensAndShowsTheMapAsItIs) {
   fat.WidthTop = fat.WidthBottom = 100;
   const TShownCoil shown{fat, 0};
   TCoilPreview preview;
-  const TPreviewFrame& frame = preview.Draw(shown, TView{}, 120, 90);
+  const TPreviewFrame& frame = preview.Draw(shown, TLevel::Grid, TView{}, 120, 90);
 
   auto record = std::make_unique<TSPCtrlState>();
   TCoilSettings generated = fat;
@@ -171,8 +291,9 @@ TEST(TCoilPreview, MarksWhatTheMapFlattensAndShowsTheMapAsItIs) {
   EXPECT_NE(frame.coil.rgb,
             RenderCoilPicture(record->CP, GridSizeForCode(0), TView{}, 120, 90).rgb);
   EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(0)).rgb);
-  EXPECT_EQ(frame.status.back(),
-            (TStatusLine{u"Map flattens 399 points: x, y by up to 50.5", true}));
+  EXPECT_NE(std::find(frame.status.begin(), frame.status.end(),
+                      Line(u"Map flattens 399 points:|x, y by up to 50.5", true)),
+            frame.status.end());
 }
 
 TEST(PreviewView, DragTurnsAndTipsWheelZoomsWithinLimits) {

@@ -13,13 +13,28 @@ bool IsPreviewOfThisThread(HWND window) {
          GetClassNameW(window, name, 32) && std::wcscmp(name, kPreviewClassName) == 0;
 }
 
-LRESULT CALLBACK WheelHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
+// The preview of this thread that `owner` owns; null if there is none.
+HWND PreviewOwnedBy(HWND owner) {
+  for (HWND window = nullptr;
+       (window = FindWindowExW(nullptr, window, kPreviewClassName, nullptr));) {
+    if (GetWindow(window, GW_OWNER) == owner && IsPreviewOfThisThread(window)) return window;
+  }
+  return nullptr;
+}
+
+LRESULT CALLBACK InputHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
   if (code == HC_ACTION && wParam == PM_REMOVE) {
     auto* message = reinterpret_cast<MSG*>(lParam);
     if (message->message == WM_MOUSEWHEEL) {
       const HWND under =
           WindowFromPoint({GET_X_LPARAM(message->lParam), GET_Y_LPARAM(message->lParam)});
       if (IsPreviewOfThisThread(under)) message->hwnd = under;
+    } else if (message->message == WM_KEYDOWN && LevelOfKey(message->wParam) &&
+               GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+      // Neither the dialog manager nor the focused control sees it: Ctrl with a digit does
+      // nothing in them.
+      const HWND preview = PreviewOwnedBy(GetAncestor(message->hwnd, GA_ROOT));
+      if (preview) message->hwnd = preview;
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -27,7 +42,32 @@ LRESULT CALLBACK WheelHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
 
 }  // namespace
 
-bool TPreviewInput::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<TLevel> LevelOfKey(WPARAM virtualKey) {
+  if (virtualKey >= '1' && virtualKey <= '9')
+    return LevelOfDigit(static_cast<int>(virtualKey - '0'));
+  if (virtualKey >= VK_NUMPAD1 && virtualKey <= VK_NUMPAD9) {
+    return LevelOfDigit(static_cast<int>(virtualKey - VK_NUMPAD0));
+  }
+  return std::nullopt;
+}
+
+bool TPreviewInput::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                           const std::function<std::optional<TLevel>(int x, int y)>& levelAt) {
+  const auto showLevel = [window](TLevel level) {
+    PreviewLevel = level;
+    InvalidateRect(window, nullptr, FALSE);
+  };
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+    if (const auto level = levelAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
+      showLevel(*level);
+      return true;
+    }
+  }
+  if (message == WM_KEYDOWN) {
+    const auto level = LevelOfKey(wParam);
+    if (level) showLevel(*level);
+    return level.has_value();
+  }
   switch (message) {
     case WM_LBUTTONDOWN:
       SetCapture(window);
@@ -56,8 +96,8 @@ bool TPreviewInput::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   }
 }
 
-THook WheelToPreview() {
-  return THook(Checked(SetWindowsHookExW(WH_GETMESSAGE, &WheelHook, nullptr, GetCurrentThreadId()),
+THook InputToPreview() {
+  return THook(Checked(SetWindowsHookExW(WH_GETMESSAGE, &InputHook, nullptr, GetCurrentThreadId()),
                        "SetWindowsHookExW"));
 }
 

@@ -1,9 +1,14 @@
-// The mouse over the live preview: a drag turns the view, the wheel zooms it, a double-click
-// brings back the first view. The wheel goes to the window with the focus, which the preview
-// never has, so a message hook of the thread's own hands the preview the wheel over it.
+// The mouse and the keyboard at the live preview: a drag turns the view, the wheel zooms it, a
+// double-click brings back the first view; a click on a toggle, or Ctrl with a toggle's digit,
+// switches what the picture shows. The wheel and the keys go to the window with the focus, which
+// the preview never has, so a message hook of the thread's own hands the preview the wheel over
+// it and Ctrl with a digit while its dialog is active; every other key stays the dialog's.
 #pragma once
 
 #include <windows.h>
+
+#include <functional>
+#include <optional>
 
 #include "toolkit/Handles_win32.h"
 #include "ui/CoilPreview.h"
@@ -13,11 +18,17 @@ namespace coil {
 /// The window class of the preview, which the wheel hook looks for under the cursor.
 inline constexpr wchar_t kPreviewClassName[] = L"CoilPreview";
 
+/// The level that Ctrl with key `virtualKey` shows: a digit's key, on the keyboard's row or its
+/// numeric pad, for the toggle of that digit.
+std::optional<TLevel> LevelOfKey(WPARAM virtualKey);
+
 class TPreviewInput {
  public:
-  /// Takes a mouse message of the preview's `window` and changes PreviewView by it; whether it
-  /// was one of the mouse's (then the answer is 0).
-  bool Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  /// Takes a mouse or key message of the preview's `window` and changes PreviewView or
+  /// PreviewLevel by it; whether it was one of the preview's (then the answer is 0). `levelAt`
+  /// gives the level whose toggle holds a point of the client area.
+  bool Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+              const std::function<std::optional<TLevel>(int x, int y)>& levelAt);
 
  private:
   bool dragging_ = false;
@@ -26,7 +37,8 @@ class TPreviewInput {
 };
 
 /// While it lives, the calling thread's wheel messages go to the preview's window under the
-/// cursor, if there is one of this thread.
-THook WheelToPreview();
+/// cursor, and Ctrl with a level's digit to the preview of the active window, if there is one of
+/// this thread.
+THook InputToPreview();
 
 }  // namespace coil

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/DecimalText.h"
+
 namespace coil {
 namespace {
 
@@ -16,20 +18,58 @@ constexpr int kMinStatusWidth = 110;
 // The coil keeps at least this high before the status lines give up wrapping.
 constexpr int kMinCoilHeight = 64;
 
+// The toggles' row: its text's height and this above and below it.
+constexpr int kTogglePadding = 3;
+// Room on either side of a toggle's label, and between the hint and the first toggle.
+constexpr int kToggleLabelMargin = 2;
+
 // The rows of every line: wrapped, or shortened to one row each.
 std::vector<TStatusLine> Rows(const std::vector<TStatusLine>& status, int width, bool wrap,
                               const TTextWidth& textWidth) {
   std::vector<TStatusLine> rows;
   for (const TStatusLine& line : status) {
     if (!wrap) {
-      rows.push_back({Shortened(line.text, width, textWidth), line.warning});
+      rows.push_back({Shortened(line.Text(), width, textWidth), line.warning});
       continue;
     }
-    for (std::u16string& row : Wrapped(line.text, width, textWidth)) {
+    for (std::u16string& row : Wrapped(line, width, textWidth)) {
       rows.push_back({std::move(row), line.warning});
     }
   }
   return rows;
+}
+
+// The hint and a toggle for each level, side by side across `row`, each label the longest that
+// lets every one fit.
+void PlaceToggles(const TPixelRect& row, int margin, const TTextWidth& textWidth,
+                  TPreviewLayout& layout) {
+  const int hintWidth = textWidth(kLevelKeyHint) + margin;
+  layout.hint = {row.left, row.top, std::min(hintWidth, row.width), row.height};
+  const int left = layout.hint.left + layout.hint.width;
+  const int room = std::max(0, row.left + row.width - left);
+  const auto label = [](const TLevelInfo& info, int kind, int digit) {
+    std::u16string text = DecimalText(digit);
+    if (kind < 2) {
+      text += u' ';
+      text += kind == 0 ? info.title : info.shortTitle;
+    }
+    return text;
+  };
+  int kind = 0;
+  for (; kind < 2; ++kind) {
+    bool fits = true;
+    for (int i = 0; i < kLevelCount; ++i) {
+      const int width = room * (i + 1) / kLevelCount - room * i / kLevelCount;
+      fits = fits && textWidth(label(kLevels[i], kind, i + 1)) + 2 * margin <= width;
+    }
+    if (fits) break;
+  }
+  layout.toggles.clear();
+  for (int i = 0; i < kLevelCount; ++i) {
+    const int from = left + room * i / kLevelCount, to = left + room * (i + 1) / kLevelCount;
+    layout.toggles.push_back(
+        {kLevels[i].level, {from, row.top, to - from, row.height}, label(kLevels[i], kind, i + 1)});
+  }
 }
 
 }  // namespace
@@ -67,6 +107,36 @@ std::vector<std::u16string> Wrapped(std::u16string_view text, int width,
   return rows;
 }
 
+std::vector<std::u16string> Wrapped(const TStatusLine& line, int width,
+                                    const TTextWidth& textWidth) {
+  std::vector<std::u16string> rows;
+  std::u16string row;
+  for (const std::u16string& item : line.items) {
+    const std::u16string longer = row.empty() ? item : row + u' ' + item;
+    if (textWidth(longer) <= width) {
+      row = longer;
+      continue;
+    }
+    if (!row.empty()) rows.push_back(row);
+    std::vector<std::u16string> pieces = Wrapped(item, width, textWidth);
+    row = pieces.back();
+    pieces.pop_back();
+    rows.insert(rows.end(), pieces.begin(), pieces.end());
+  }
+  if (!row.empty() || rows.empty()) rows.push_back(row);
+  return rows;
+}
+
+std::optional<TLevel> LevelAt(const TPreviewLayout& layout, int x, int y) {
+  for (const TLevelToggle& toggle : layout.toggles) {
+    const TPixelRect& r = toggle.rect;
+    if (x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height) {
+      return toggle.level;
+    }
+  }
+  return std::nullopt;
+}
+
 TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch,
                              const std::vector<TStatusLine>& status, const TTextWidth& textWidth,
                              int rowHeight) {
@@ -81,11 +151,12 @@ TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch,
   const int statusLeft = beside ? besideLeft : margin;
   const int statusWidth = std::max(1, width - statusLeft - margin);
 
-  // The band under the coil for the map and these rows.
+  // The band under the coil for the toggles, the map and these rows.
+  const int togglesHeight = rowHeight + 2 * scaled(kTogglePadding);
   const auto band = [&](std::size_t rows) {
     const int text = static_cast<int>(rows) * rowHeight;
-    return beside ? margin + std::max(mapSide, text) + margin
-                  : margin + mapSide + margin + text + margin;
+    return togglesHeight + (beside ? margin + std::max(mapSide, text) + margin
+                                   : margin + mapSide + margin + text + margin);
   };
   TPreviewLayout layout;
   layout.rowHeight = rowHeight;
@@ -94,7 +165,9 @@ TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch,
     layout.rows = Rows(status, statusWidth, false, textWidth);
   }
   const int coilHeight = std::max(1, height - band(layout.rows.size()));
-  const int mapTop = coilHeight + margin;
+  layout.levels = {margin, coilHeight, std::max(1, width - 2 * margin), togglesHeight};
+  PlaceToggles(layout.levels, scaled(kToggleLabelMargin), textWidth, layout);
+  const int mapTop = coilHeight + togglesHeight + margin;
   const int statusTop = beside ? mapTop : mapTop + mapSide + margin;
   layout.coil = {0, 0, width, coilHeight};
   layout.map = {margin, mapTop, mapSide, mapSide};

@@ -27,7 +27,7 @@ TPreviewPainter::TPreviewPainter(const TFont& font, int designPixelsPerInch, int
       font_(CreateScreenFont(font, MulDiv(font.Height, pixelsPerInch, designPixelsPerInch))),
       dc_(Checked(CreateCompatibleDC(nullptr), "CreateCompatibleDC")),
       fontSelected_(Selected(dc_.get(), font_.get())),
-      preview_(pixelsPerInch) {
+      preview_(pixelsPerInch, TCrossingWait::InBackground) {
   TEXTMETRICW metrics = {};
   GetTextMetricsW(dc_.get(), &metrics);
   rowHeight_ = std::max(1, static_cast<int>(metrics.tmHeight));
@@ -46,31 +46,37 @@ TPreviewLayout TPreviewPainter::Layout(int width, int height,
   return PreviewLayout(width, height, pixelsPerInch_, status, textWidth, rowHeight_);
 }
 
-void TPreviewPainter::Paint(HDC dc, int width, int height, const TShownCoil& shown,
+void TPreviewPainter::Paint(HDC dc, int width, int height, const TShownCoil& shown, TLevel level,
                             const TView& view) {
   if (prepared_.valid()) prepared_.get();
-  Render(width, height, shown, view);
+  Render(width, height, shown, level, view);
   Checked(BitBlt(dc, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY), "BitBlt");
 }
 
-void TPreviewPainter::Prepare(int width, int height, const TShownCoil& shown,
+void TPreviewPainter::Prepare(int width, int height, const TShownCoil& shown, TLevel level,
                               const TView& view) noexcept {
   try {
-    prepared_ = std::async(std::launch::async, [this, width, height, shown, view] {
-      Render(width, height, shown, view);
+    prepared_ = std::async(std::launch::async, [this, width, height, shown, level, view] {
+      Render(width, height, shown, level, view);
     });
   } catch (...) {
     // No thread: the first paint draws the frame itself.
   }
 }
 
-void TPreviewPainter::Render(int width, int height, const TShownCoil& shown, const TView& view) {
+std::optional<TLevel> TPreviewPainter::LevelAt(int x, int y) const {
+  return coil::LevelAt(layout_, x, y);
+}
+
+void TPreviewPainter::Render(int width, int height, const TShownCoil& shown, TLevel level,
+                             const TView& view) {
   width = std::max(1, width), height = std::max(1, height);
   const bool resized = width != width_ || height != height_;
   if (resized) Resize(width, height);
-  const TPreviewLayout layout = Layout(width, height, preview_.Status(shown));
-  if (resized || preview_.IsStale(shown, view, layout.coil.width, layout.coil.height)) {
-    Draw(preview_.Draw(shown, view, layout.coil.width, layout.coil.height), layout);
+  const TPreviewLayout layout = Layout(width, height, preview_.Status(shown, level));
+  if (resized || preview_.IsStale(shown, level, view, layout.coil.width, layout.coil.height)) {
+    Draw(preview_.Draw(shown, level, view, layout.coil.width, layout.coil.height), layout, level);
+    layout_ = layout;
   }
 }
 
@@ -84,10 +90,11 @@ void TPreviewPainter::Resize(int width, int height) {
   width_ = width, height_ = height;
 }
 
-void TPreviewPainter::Draw(const TPreviewFrame& frame, const TPreviewLayout& layout) {
+void TPreviewPainter::Draw(const TPreviewFrame& frame, const TPreviewLayout& layout, TLevel level) {
   const HDC dc = dc_.get();
   Fill(dc, {0, layout.coil.height, width_, height_}, GetSysColor(COLOR_BTNFACE));
   Blit(frame.coil, layout.coil);
+  DrawToggles(layout, level);
   Blit(frame.map, layout.map);
   RECT mapFrame = Area(layout.map);
   InflateRect(&mapFrame, 1, 1);
@@ -97,10 +104,29 @@ void TPreviewPainter::Draw(const TPreviewFrame& frame, const TPreviewLayout& lay
   int top = layout.status.top;
   for (const TStatusLine& row : layout.rows) {
     SetTextColor(dc, row.warning ? kWarningColour : GetSysColor(COLOR_WINDOWTEXT));
-    TextOutW(dc, layout.status.left, top, WideText(row.text), static_cast<int>(row.text.size()));
+    const std::u16string text = row.Text();
+    TextOutW(dc, layout.status.left, top, WideText(text), static_cast<int>(text.size()));
     top += layout.rowHeight;
   }
   GdiFlush();
+}
+
+void TPreviewPainter::DrawToggles(const TPreviewLayout& layout, TLevel level) {
+  const HDC dc = dc_.get();
+  const auto text = [dc](std::u16string_view label, RECT area, COLORREF colour, UINT align) {
+    SetTextColor(dc, colour);
+    DrawTextW(dc, reinterpret_cast<const wchar_t*>(label.data()), static_cast<int>(label.size()),
+              &area, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  };
+  text(kLevelKeyHint, Area(layout.hint), GetSysColor(COLOR_GRAYTEXT), DT_LEFT);
+  const TGdiObject<HBRUSH> edge(Checked(CreateSolidBrush(kMapFrameColour), "CreateSolidBrush"));
+  for (const TLevelToggle& toggle : layout.toggles) {
+    const RECT area = Area(toggle.rect);
+    const bool on = toggle.level == level;
+    Fill(dc, area, GetSysColor(on ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    FrameRect(dc, &area, edge.get());
+    text(toggle.label, area, GetSysColor(on ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT), DT_CENTER);
+  }
 }
 
 void TPreviewPainter::Blit(const TImage& image, const TPixelRect& rect) {

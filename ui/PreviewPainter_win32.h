@@ -1,5 +1,6 @@
 // TPreviewPainter: paints the live preview's frame, laid out for its client area, into a bitmap
-// of its own and copies it to the window in one piece. A frame is drawn again only when what it
+// of its own and copies it to the window in one piece: the coil, the toggles of what it shows,
+// the sculpt map and the status. A frame is drawn again only when what it
 // shows or the window's size changed. The first frame can be drawn on a thread of its own while
 // the dialog paints its controls.
 #pragma once
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "toolkit/Form.h"
@@ -26,18 +28,28 @@ class TPreviewPainter {
   /// in the status font.
   TPreviewLayout Layout(int width, int height, const std::vector<TStatusLine>& status) const;
 
-  /// Paints the frame of `shown` seen from `view` into `dc`, a client area of `width` x `height`.
-  void Paint(HDC dc, int width, int height, const TShownCoil& shown, const TView& view);
+  /// Paints the frame of `shown` at `level` seen from `view` into `dc`, a client area of
+  /// `width` x `height`.
+  void Paint(HDC dc, int width, int height, const TShownCoil& shown, TLevel level,
+             const TView& view);
 
   /// Starts drawing the frame that Paint would draw for these on a thread of its own: the next
   /// paint waits for it, and takes its failure. Without a thread, the paint draws it.
-  void Prepare(int width, int height, const TShownCoil& shown, const TView& view) noexcept;
+  void Prepare(int width, int height, const TShownCoil& shown, TLevel level,
+               const TView& view) noexcept;
+
+  /// The level whose toggle holds pixel (x, y) of the frame last painted, if one does.
+  std::optional<TLevel> LevelAt(int x, int y) const;
+
+  /// Whether the status last painted waits for what the search of crossings will find.
+  bool CrossingsPending() const { return preview_.CrossingsPending(); }
 
  private:
   /// Draws the frame into the bitmap, unless it is there already.
-  void Render(int width, int height, const TShownCoil& shown, const TView& view);
+  void Render(int width, int height, const TShownCoil& shown, TLevel level, const TView& view);
   void Resize(int width, int height);
-  void Draw(const TPreviewFrame& frame, const TPreviewLayout& layout);
+  void Draw(const TPreviewFrame& frame, const TPreviewLayout& layout, TLevel level);
+  void DrawToggles(const TPreviewLayout& layout, TLevel level);
   /// Copies `image` into the bitmap at `rect`, stretched to its size.
   void Blit(const TImage& image, const TPixelRect& rect);
 
@@ -50,6 +62,7 @@ class TPreviewPainter {
   TSelection bitmapSelected_;
   int width_ = 0, height_ = 0;
   TCoilPreview preview_;
+  TPreviewLayout layout_;           // of the frame in the bitmap
   std::vector<std::uint8_t> bgra_;  // an image's pixels as the bitmap takes them
   std::future<void> prepared_;      // last: a drawing under way ends before what it draws on goes
 };
