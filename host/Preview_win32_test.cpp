@@ -1,7 +1,8 @@
 // The live preview beside the real Coil.plg's dialog: where it appears and that it keeps its
 // place when the dialog moves, on any screen and at any resolution; that it never takes the
 // activation or the focus, that its pixels are the core renderer's frame of what the controls
-// show and follow them, its warning, the mouse, and that it changes nothing the dialog does.
+// show and follow them, its warning, the mouse, the switch between the grid and the consumers'
+// meshes by the mouse and the keyboard, and that it changes nothing the dialog does.
 #include <gtest/gtest.h>
 #include <windows.h>
 // commctrl.h needs the types of windows.h.
@@ -16,6 +17,8 @@
 #include "coil/CoilGenerator.h"
 #include "host/PluginFixture_win32.h"
 #include "render/CoilPicture.h"
+#include "render/MapConsumers.h"
+#include "render/SculptMap.h"
 #include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Handles_win32.h"
@@ -47,12 +50,13 @@ HWND PreviewOf(HWND dialog) {
   return preview && GetWindow(preview, GW_OWNER) == dialog ? preview : nullptr;
 }
 
-/// The layout of the preview's client area when it shows `shown`, as the window lays it out.
-TPreviewLayout LayoutOf(HWND preview, const TShownCoil& shown) {
+/// The layout of the preview's client area when it shows `shown` at `level`, as the window lays
+/// it out.
+TPreviewLayout LayoutOf(HWND preview, const TShownCoil& shown, TLevel level = TLevel::Grid) {
   RECT client;
   GetClientRect(preview, &client);
   return TPreviewPainter(TFont{}, 96, ScreenPixelsPerInch())
-      .Layout(client.right, client.bottom, PreviewStatus(shown));
+      .Layout(client.right, client.bottom, PreviewStatus(shown, level));
 }
 
 TScreenRect ScreenRect(const RECT& r) {
@@ -107,6 +111,48 @@ bool ShowsCoreFrame(HWND preview, const TCoilSettings& settings, const TView& vi
   const TPixelRect coil = LayoutOf(preview, {settings, 0}).coil;
   const TImage expected = CoreFrame(settings, 0, view, coil);
   return WaitFor([&] { return ReadBack(preview, coil).rgb == expected.rgb; });
+}
+
+/// Whether the preview shows the core renderer's picture of the consumer's mesh at `level` of the
+/// coil of `settings` on the grid of code 0, as it draws a level, and its toggle on.
+bool ShowsLevel(HWND preview, TCoilSettings settings, TLevel level) {
+  const TPreviewLayout layout = LayoutOf(preview, {settings, 0}, level);
+  auto record = std::make_unique<TSPCtrlState>();
+  GenerateCoil(*record, settings, 0);
+  const TGridSize grid = GridSizeForCode(0);
+  TConsumerMeshes meshes;
+  BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, meshes, false);
+  const TLevelMesh& mesh = meshes.At(level);
+  const TImage expected = RenderCoilPicture(
+      mesh.CP(), mesh.grid, TView{}, layout.coil.width, layout.coil.height, {},
+      PreviewSupersampling(ScreenPixelsPerInch()), LevelLook(mesh, record->CP, grid));
+  const COLORREF on = GetSysColor(COLOR_HIGHLIGHT);
+  return WaitFor([&] {
+    if (ReadBack(preview, layout.coil).rgb != expected.rgb) return false;
+    const TImage row = ReadBack(preview, layout.levels);
+    for (const TLevelToggle& toggle : layout.toggles) {
+      // Inside its frame, clear of its label.
+      const std::uint8_t* p = row.Pixel(toggle.rect.left + 2 - layout.levels.left,
+                                        toggle.rect.top + 2 - layout.levels.top);
+      if ((RGB(p[0], p[1], p[2]) == on) != (toggle.level == level)) return false;
+    }
+    return true;
+  });
+}
+
+/// A click of the mouse on the toggle of `level`, where `layout` puts it in the preview.
+void ClickToggle(HWND preview, const TPreviewLayout& layout, TLevel level) {
+  for (const TLevelToggle& toggle : layout.toggles) {
+    if (toggle.level != level) continue;
+    POINT at = {toggle.rect.left + toggle.rect.width / 2, toggle.rect.top + toggle.rect.height / 2};
+    ClientToScreen(preview, &at);
+    SetCursorPos(at.x, at.y);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+  }
 }
 
 /// Whether the status shows text in the warning colour: reddish pixels, whatever the font's
@@ -360,6 +406,53 @@ TEST_F(PreviewOnDisplay, TheMouseTurnsZoomsAndResetsTheView) {
         EXPECT_TRUE(ShowsCoreFrame(preview, shown, Zoomed(TView{}, WHEEL_DELTA)));
         CloseByCloseBox(dialog);
       }).confirmed);
+}
+
+// The toggles under the coil, and Ctrl with their digits, switch the picture to what the viewer
+// and the physics mesher build of the map, at once and without taking the focus or the
+// activation; the choice stays for the next call, as the view does.
+TEST_F(PreviewOnDisplay, ItsTogglesAndCtrlWithADigitSwitchWhatThePictureShows) {
+  const TCoilSettings shown;
+  EXPECT_FALSE(Run([&](HWND dialog) {
+                 const HWND preview = PreviewOf(dialog);
+                 ASSERT_NE(preview, nullptr);
+                 BackToTheFirstView(preview);
+                 ASSERT_TRUE(ShowsCoreFrame(preview, shown));
+                 const HWND focus = FocusOf(dialog);
+                 ClickToggle(preview, LayoutOf(preview, {shown, 0}), TLevel::Low);
+                 EXPECT_TRUE(ShowsLevel(preview, shown, TLevel::Low));
+                 EXPECT_EQ(ActiveOf(dialog), dialog);
+                 EXPECT_EQ(FocusOf(dialog), focus);
+                 TypeKey('6', true);
+                 EXPECT_TRUE(ShowsLevel(preview, shown, TLevel::Physics));
+                 EXPECT_EQ(FocusOf(dialog), focus);
+                 // The keyboard still works the dialog: Tab moves the focus on.
+                 PostKey(FocusOf(dialog), VK_TAB);
+                 EXPECT_TRUE(WaitFor([&] { return FocusOf(dialog) != focus; }));
+                 CloseByCloseBox(dialog);
+               }).confirmed);
+  EXPECT_FALSE(Run([&](HWND dialog) {
+                 const HWND preview = PreviewOf(dialog);
+                 ASSERT_NE(preview, nullptr);
+                 EXPECT_TRUE(ShowsLevel(preview, shown, TLevel::Physics));
+                 TypeKey(VK_NUMPAD1, true);
+                 EXPECT_TRUE(ShowsCoreFrame(preview, shown));
+                 CloseByCloseBox(dialog);
+               }).confirmed);
+}
+
+// Eight half turns on 33 rows: the viewer's meshes from the third level down cross themselves,
+// which the status says in its warning colour, though the coil itself is clear (its one warning).
+TEST_F(PreviewOnDisplay, WarnsWhereTheLowerLevelsCrossThemselves) {
+  SetStored(L"TotalCoils", 8);
+  EXPECT_FALSE(Run([](HWND dialog) {
+                 const HWND preview = PreviewOf(dialog);
+                 ASSERT_NE(preview, nullptr);
+                 TCoilSettings turns;
+                 turns.TotalCoils = 8;
+                 EXPECT_TRUE(WaitFor([&] { return ShowsWarning(preview, {turns, 0}); }));
+                 CloseByCloseBox(dialog);
+               }).confirmed);
 }
 
 TEST_F(PreviewOnDisplay, EveryWayOfClosingTakesThePreviewAway) {

@@ -2,10 +2,13 @@
 # The dialog's live preview, timed under Wine from a control's change to its frame on the screen,
 # for every size code, beside the real dialog at 96, 144 and 192 pixels per inch (the last two in
 # prefixes of their own, on screens with room for the preview at full size); with a private Xvfb
-# when there is no display. FRAMES (default 60) a size code. Needs scripts/build.sh first.
+# when there is no display. FRAMES (default 60) a size code, with LEVEL shown (a name of coilgen's
+# --as; default grid), and as many switches from level to level. Needs scripts/build.sh first.
+#   scripts/preview-timing.sh [FRAMES [LEVEL]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames="${1:-60}"
-scripts/wine-display-run.sh build/win32/coil_preview_timing.exe "$frames"
-scripts/wine-dpi-run.sh 144 1600x1200 build/win32/coil_preview_timing.exe "$frames"
-scripts/wine-dpi-run.sh 192 2048x1536 build/win32/coil_preview_timing.exe "$frames"
+level="${2:-grid}"
+scripts/wine-display-run.sh build/win32/coil_preview_timing.exe "$frames" "$level"
+scripts/wine-dpi-run.sh 144 1600x1200 build/win32/coil_preview_timing.exe "$frames" "$level"
+scripts/wine-dpi-run.sh 192 2048x1536 build/win32/coil_preview_timing.exe "$frames" "$level"

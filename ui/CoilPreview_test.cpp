@@ -229,8 +229,11 @@ TEST(TCoilPreview, DrawsTheLevelShownAndNamesIt) {
 TEST(PreviewStatus, SaysFromWhichLevelTheMeshesCrossThemselvesOrBecomeTheSphere) {
   TCoilSettings turns;
   turns.TotalCoils = 8;
-  EXPECT_EQ(StatusOf({turns, 0}).back(),
-            Line(u"The viewer's mesh crosses itself|from low down", true));
+  EXPECT_EQ(
+      StatusOf({turns, 0}),
+      (std::vector<TStatusLine>{Line(u"Grid:|1089 points (33 x 33)", false),
+                                Line(u"Z top 0 -> 20,|Z bottom 255 -> 235", false),
+                                Line(u"The viewer's mesh crosses itself|from low down", true)}));
   TCoilSettings noWidth;
   noWidth.WidthTop = noWidth.WidthBottom = 0;
   const std::vector<TStatusLine> sphere = StatusOf({noWidth, 0}, TLevel::Low);

@@ -26,6 +26,8 @@
 #include "toolkit/Locale.h"
 #include "toolkit/Platform_win32.h"
 #include "ui/CoilDlgForm.h"
+#include "ui/CoilPreview.h"
+#include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {
@@ -144,13 +146,17 @@ class CoilDlgOnDisplay : public SettingsFixture {
     std::memcpy(before_.get(), record_.get(), sizeof(TSPCtrlState));
   }
 
-  /// Runs Execute on the record while `user` works the dialog; dialog_ is the dialog meanwhile.
-  bool Execute(TWindowsUser::TActions user) {
+  /// Runs Execute on the record while `user` works the dialog; dialog_ is the dialog meanwhile,
+  /// with its live preview beside it if `withPreview`.
+  bool Execute(TWindowsUser::TActions user, bool withPreview = false) {
     const TPlatformScope platform(Win32Platform());
     const TDecimalSeparatorScope point(u'.');
     dialog_ = std::make_unique<TCoilDlg>(nullptr, store_);
+    std::optional<TCoilPreviewWindow> preview;
+    if (withPreview) preview.emplace(*dialog_);
     TWindowsUser windowsUser(kCaption.c_str(), std::move(user));
     const bool confirmed = dialog_->Execute(*record_);
+    preview.reset();
     sawDialog_ = windowsUser.Dialog() != nullptr;
     dialog_.reset();
     return confirmed;
@@ -352,6 +358,48 @@ TEST_F(CoilDlgOnDisplay, TheUsersChoicesGoIntoTheRecordAndTheStoreOnEnter) {
   EXPECT_EQ(stored(u"Shape"), (TRegValue{kRegDword, Dword(1)}));
   EXPECT_EQ(CoilSettings.ShapeCrystallized, true);
   EXPECT_EQ(CoilSettings.ShapeRotated, false);
+}
+
+// Ctrl with a digit switches what the preview shows, wherever the focus is, and changes nothing
+// else; every other key still works the dialog: a digit alone picks a size by its first
+// character, the arrows move a track bar, Escape does nothing, Tab moves on, Enter presses OK.
+TEST_F(CoilDlgOnDisplay, CtrlWithADigitSwitchesThePreviewAndLeavesEveryOtherKeyToTheDialog) {
+  ASSERT_EQ(PreviewLevel, TLevel::Grid);
+  EXPECT_TRUE(Execute(
+      [](HWND dialog) {
+        const TDialogWindows windows(dialog);
+        const auto focus = [dialog](HWND control) {
+          SendTo(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+          EXPECT_TRUE(WaitFor([&] { return FocusOf(dialog) == control; }));
+        };
+        focus(windows.sizes);
+        TypeKey('3', true);
+        EXPECT_TRUE(WaitFor([] { return PreviewLevel == TLevel::Medium; }));
+        EXPECT_EQ(TextOf(windows.sizes), L"32x32");
+        TypeKey(VK_NUMPAD6, true);
+        EXPECT_TRUE(WaitFor([] { return PreviewLevel == TLevel::Physics; }));
+        EXPECT_EQ(FocusOf(dialog), windows.sizes);
+        EXPECT_EQ(ActiveOf(dialog), dialog);
+        TypeKey('1');
+        EXPECT_TRUE(WaitFor([&] { return TextOf(windows.sizes) == L"128x8"; }));
+        EXPECT_EQ(PreviewLevel, TLevel::Physics);
+
+        focus(windows.tracks[1]);
+        TypeKey(VK_RIGHT);
+        EXPECT_TRUE(WaitFor([&] { return TextOf(windows.labels[1]) == L"top: 21"; }));
+        TypeKey('2', true);
+        EXPECT_TRUE(WaitFor([] { return PreviewLevel == TLevel::High; }));
+        EXPECT_EQ(TextOf(windows.labels[1]), L"top: 21");
+        TypeKey(VK_ESCAPE);
+        TypeKey(VK_TAB);
+        EXPECT_TRUE(WaitFor([&] { return FocusOf(dialog) == windows.tracks[2]; }));
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        TypeKey(VK_RETURN);
+      },
+      true));
+  EXPECT_TRUE(sawDialog_);
+  EXPECT_EQ(PreviewLevel, TLevel::High);  // for the next call, as the view is
+  PreviewLevel = TLevel::Grid;
 }
 
 }  // namespace

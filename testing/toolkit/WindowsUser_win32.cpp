@@ -124,6 +124,23 @@ void PostKey(HWND window, WPARAM virtualKey) {
   PostMessageW(window, WM_KEYUP, virtualKey, KeyData(scan | 1, true));
 }
 
+void TypeKey(WPARAM virtualKey, bool control) {
+  std::vector<INPUT> inputs;
+  const auto key = [&](WPARAM which, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(which);
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(which), MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  if (control) key(VK_CONTROL, false);
+  key(virtualKey, false);
+  key(virtualKey, true);
+  if (control) key(VK_CONTROL, true);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 HWND Child(HWND parent, const wchar_t* className, int index) {
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (_wcsicmp(ClassOf(child).c_str(), className) == 0 && index-- == 0) return child;

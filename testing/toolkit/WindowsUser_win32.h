@@ -66,6 +66,9 @@ void PressKey(HWND window, WPARAM virtualKey);
 /// A key pressed and released, put in `window`'s message queue, so that the dialog manager of the
 /// modal loop sees it first.
 void PostKey(HWND window, WPARAM virtualKey);
+/// A key pressed and released on the keyboard (SendInput), to the window with the focus of the
+/// active window, with Ctrl held down if `control`: what the keyboard's state then says too.
+void TypeKey(WPARAM virtualKey, bool control = false);
 
 /// The `index`th child (0 first) of `parent` of window class `className`, in z order; null if
 /// there is none.
