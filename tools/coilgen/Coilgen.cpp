@@ -1,9 +1,11 @@
 // RunCoilgen: parse, place the outputs, generate, report the heights the generator moved, check,
-// say what the sculpt map cannot hold, build the closed mesh if an output needs it, encode every
-// output in memory, then write them all or none.
+// say what the sculpt map cannot hold, build the closed mesh if an output needs it and say what a
+// printer would make of it, encode every output in memory, then write them all or none.
 #include "tools/coilgen/Coilgen.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -39,25 +41,61 @@ void ReportClamp(std::ostream& err, const TCoilgenOptions& asked, std::string_vi
       << ", the heights that the tube's width " << width << " leaves there; using " << used << "\n";
 }
 
+std::string Generator() {
+  return "coilgen " + std::string(CoilgenVersion());
+}
+
 // The OBJ's first line: what made it, and the arguments that make it again.
 std::string Describe(const TCoilgenOptions& options) {
-  std::string line = "coilgen ";
-  line += CoilgenVersion();
-  (line += " ") += CoilArguments(options.settings, options.sizeCode);
-  return line;
+  return Generator() + " " + CoilArguments(options.settings, options.sizeCode);
 }
 
 // What the outputs are made from: the options as the generator used them, its grid, and the
-// closed mesh of that grid when an output needs it.
+// closed mesh of that grid with the factor of its coordinates when an output needs it.
 struct TCoil {
   const TCoilgenOptions& options;
   const TSPCtrlState& record;
   TGridSize grid;
   std::optional<TCoilMesh> mesh;
+  double meshScale = 1.0;
 };
 
-std::string Generator() {
-  return "coilgen " + std::string(CoilgenVersion());
+// The factor of the mesh outputs' coordinates: --scale's, or the one that makes the mesh --height
+// tall (a mesh with no height keeps its size).
+double MeshScale(const TCoilgenOptions& options, const TCoilMesh& mesh) {
+  const double height = MeshHeight(mesh);
+  return options.height && height > 0 ? *options.height / height : options.scale;
+}
+
+// The STL's header: what wrote it and the coil, in as many whole items as its 80 bytes hold, the
+// most telling first. It starts with the program's name, never with "solid", which would make some
+// readers take the binary file for a text one.
+std::string StlHeader(const TCoilgenOptions& options) {
+  constexpr std::size_t kSize = 80;
+  const TCoilSettings& s = options.settings;
+  const auto span = [](std::string_view what, std::int32_t top, std::int32_t bottom) {
+    std::string text = std::string(what) + " " + std::to_string(top);
+    return top == bottom ? text : text + " to " + std::to_string(bottom);
+  };
+  std::string shape = ShapeName(s.Shape);
+  if (s.Shape > 0 && s.ShapeRotated) shape += " rotated";
+  if (s.Shape > 0 && s.ShapeCrystallized) shape += " crystallized";
+  const std::string turns = std::to_string(s.TotalCoils / 2) + (s.TotalCoils % 2 ? ".5" : "");
+  const std::string items[] = {
+      SizeLabel(options.sizeCode),
+      turns + " turns " + (s.Clockwize == -1 ? "anticlockwise" : "clockwise"),
+      shape,
+      span("width", s.WidthTop, s.WidthBottom),
+      span("z", s.ZPosTop, s.ZPosBottom),
+      span("diameter", s.DiameterTop, s.DiameterBottom)};
+  std::string header = Generator() + ":";
+  const char* separator = " ";
+  for (const std::string& item : items) {
+    if (header.size() + std::strlen(separator) + item.size() > kSize) break;
+    (header += separator) += item;
+    separator = ", ";
+  }
+  return header;
 }
 
 std::string EncodeMap(const TCoil& coil) {
@@ -67,13 +105,13 @@ std::string EncodeObj(const TCoil& coil) {
   return FormatObj(coil.record, coil.grid, Describe(coil.options));
 }
 std::string EncodeStl(const TCoil& coil) {
-  return FormatStl(*coil.mesh, coil.options.scale, Describe(coil.options));
+  return FormatStl(*coil.mesh, coil.meshScale, StlHeader(coil.options));
 }
 std::string EncodeGltf(const TCoil& coil) {
-  return FormatGlb(*coil.mesh, coil.options.scale, Generator());
+  return FormatGlb(*coil.mesh, coil.meshScale, Generator());
 }
 std::string EncodeDae(const TCoil& coil) {
-  return FormatDae(*coil.mesh, coil.options.scale, Generator());
+  return FormatDae(*coil.mesh, coil.meshScale, Generator());
 }
 std::string EncodeGrid(const TCoil& coil) {
   return FormatGrid(coil.record, coil.grid);
@@ -135,9 +173,9 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
   }
   const TCoilgenOptions& asked = std::get<TCoilgenOptions>(parsed);
 
-  const std::vector<const TOutputKind*> wanted = Wanted(asked);
   std::vector<TOutputRequest> requests;
-  for (const TOutputKind* kind : wanted) requests.push_back({kind->option, asked.*kind->path});
+  for (const TOutputKind* kind : Wanted(asked))
+    requests.push_back({kind->option, asked.*kind->path});
   const auto placed = PlaceOutputs(requests);
   if (const auto* refusal = std::get_if<TOutputRefusal>(&placed)) {
     err << kName << refusal->message << "\n";
@@ -152,11 +190,20 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
   ReportClamp(err, asked, "--z-bottom", asked.settings.ZPosBottom, used.settings.ZPosBottom,
               used.settings.WidthBottom);
 
+  // Where the tube runs into itself, for --check and whenever a mesh is written: a printer cannot
+  // make a mesh that passes through itself.
+  const std::vector<const TOutputKind*> wanted = Wanted(asked);
+  const bool meshWanted =
+      std::any_of(wanted.begin(), wanted.end(), [](const TOutputKind* kind) { return kind->mesh; });
   bool overlaps = false;
-  if (used.check) {
+  if (used.check || meshWanted) {
     for (const TTurnOverlap& overlap : FindTurnOverlaps(used.settings, used.sizeCode)) {
       err << kName << DescribeOverlap(overlap) << "\n";
       overlaps = true;
+    }
+    if (overlaps && meshWanted) {
+      err << kName << "warning: so the mesh passes through itself there, which a printer cannot "
+          << "make\n";
     }
   }
 
@@ -171,13 +218,22 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
   }
 
   TCoil coil{used, *record, GridSizeForCode(used.sizeCode), std::nullopt};
-  for (const TOutputKind* kind : wanted) {
-    if (!kind->mesh || coil.mesh) continue;
-    coil.mesh = BuildCoilMesh(record->CP, coil.grid);
+  if (meshWanted) {
+    coil.mesh = BuildCoilMesh(*record, used.settings);
+    coil.meshScale = MeshScale(used, *coil.mesh);
     if (EnclosesNothing(*coil.mesh)) {
       err << kName << "warning: the coil encloses no volume (a tube of width 0, or the one ring "
           << "of size 256x4), so its mesh is flat or empty: a printer or a mesh upload cannot use "
           << "it\n";
+    }
+    // A slicer reads an STL's units as millimetres: at the grid's own size, a coil of 2 mm.
+    if (!used.stlPath.empty() && !used.Given("--scale") && !used.height) {
+      char line[240];
+      std::snprintf(line, sizeof line,
+                    "note: the STL is %.3g units tall (the grid's own size), and a slicer reads "
+                    "them as millimetres: give --height 40 for a coil 40 mm tall, or --scale F",
+                    MeshHeight(*coil.mesh));
+      err << kName << line << "\n";
     }
   }
 

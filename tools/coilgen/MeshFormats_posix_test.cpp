@@ -83,7 +83,7 @@ TExpected Expected(const TCoilCase& c) {
     }
   }
   const double s = options.scale;
-  return {BuildCoilMesh(record->CP, grid).triangles.size(), volume * s * s * s};
+  return {BuildCoilMesh(*record, options.settings).triangles.size(), volume * s * s * s};
 }
 
 // Every case's three files, written by coilgen into one scratch folder.

@@ -193,23 +193,33 @@ std::string PreviewSizeCheck(std::string& value) {
   return "";
 }
 
-std::optional<double> ParseScale(std::string_view text) {
-  double scale = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+std::optional<double> ParseDecimal(std::string_view text) {
+  double number = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return scale;
+  return number;
 }
 
-// A decimal number, read the same in every locale, within kMinScale..kMaxScale.
-std::string ScaleCheck(std::string& value) {
+// A number as the help and the messages write it: plain decimal, as short as it reads back.
+std::string DecimalText(double number) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed).ptr;
+  return std::string(text, end);
+}
+
+const std::string kMeshSizeRange = DecimalText(kMinScale) + ".." + DecimalText(kMaxScale);
+
+// A decimal number, read the same in every locale, within kMinScale..kMaxScale: a scale or a
+// height of the meshes.
+std::string MeshSizeCheck(std::string& value) {
   double ignored = 0.0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), ignored);
   if (value.empty() || error == std::errc::invalid_argument || end != value.data() + value.size()) {
     return Quoted(value) + " is not a number";
   }
-  const std::optional<double> scale = ParseScale(value);
-  if (!scale || !(*scale >= kMinScale && *scale <= kMaxScale)) {
-    return value + " is outside 0.001..1000000";
+  const std::optional<double> number = ParseDecimal(value);
+  if (!number || !(*number >= kMinScale && *number <= kMaxScale)) {
+    return value + " is outside " + kMeshSizeRange;
   }
   return "";
 }
@@ -325,7 +335,8 @@ class TCommandLine {
     if (const auto sides = PreviewSides(previewSize_)) {
       std::tie(options_.previewWidth, options_.previewHeight) = *sides;
     }
-    if (const auto scale = ParseScale(scale_)) options_.scale = *scale;
+    if (const auto scale = ParseDecimal(scale_)) options_.scale = *scale;
+    if (height_->count()) options_.height = ParseDecimal(heightText_);
     for (const CLI::Option* option : app_.parse_order()) {
       for (const auto& [named, name] : names_) {
         if (named == option && !options_.Given(name)) options_.given.push_back(name);
@@ -410,10 +421,15 @@ class TCommandLine {
                            "each side " + std::to_string(kMinPreviewSide) + ".." +
                                std::to_string(kMaxPreviewSide) + ", default " + previewSize_));
     scale_ = "1";
-    AddValue("--scale", scale_, "FACTOR", ScaleCheck,
+    AddValue("--scale", scale_, "FACTOR", MeshSizeCheck,
              HelpParagraph("multiply every coordinate of the --stl, --gltf and --dae meshes by "
                            "FACTOR, e.g. to give a printer millimetres",
-                           "0.001..1000000, default 1 (the grid's units)"));
+                           kMeshSizeRange + ", default 1 (the grid's units)"));
+    height_ = AddValue("--height", heightText_, "H", MeshSizeCheck,
+                       HelpParagraph("scale the --stl, --gltf and --dae meshes to H units tall "
+                                     "along the coil's axis (--height 40 for a print 40 mm tall), "
+                                     "in place of --scale",
+                                     kMeshSizeRange + ", default none"));
   }
 
   TCoilgenOptions& options_;
@@ -422,6 +438,8 @@ class TCommandLine {
   std::string shape_;
   std::string previewSize_;
   std::string scale_;
+  std::string heightText_;
+  CLI::Option* height_ = nullptr;
   std::string halfTurnsText_;
   CLI::Option* halfTurns_ = nullptr;
   bool anticlockwise_ = false;
@@ -455,6 +473,10 @@ std::optional<TUsageError> Finish(TCoilgenOptions& options,
   } else if (options.settings.TotalCoils > limit) {
     // As the dialog does: its half-turn slider cannot go past the size's limit.
     options.settings.TotalCoils = limit;
+  }
+
+  if (options.Given("--scale") && options.height) {
+    return TUsageError{"--scale and --height both size the meshes: give one of them"};
   }
 
   const bool anyOutput =

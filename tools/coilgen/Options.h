@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,7 +24,8 @@ struct TCoilgenOptions {
   std::string stlPath;
   std::string gltfPath;
   std::string daePath;
-  double scale = 1.0;  // of the mesh outputs' coordinates
+  double scale = 1.0;            // of the mesh outputs' coordinates
+  std::optional<double> height;  // of the mesh outputs, in their units, in place of the scale
   std::string gridPath;
   std::string previewPath;
   std::int32_t previewWidth = 640;
@@ -62,7 +64,7 @@ std::string ShapeName(std::int32_t shape);
 inline constexpr std::int32_t kMinPreviewSide = 16;
 inline constexpr std::int32_t kMaxPreviewSide = 2048;
 
-/// The limits of --scale.
+/// The limits of --scale, and of --height.
 inline constexpr double kMinScale = 0.001;
 inline constexpr double kMaxScale = 1000000.0;
 

@@ -219,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "--scale: 1e400 is outside 0.001..1000000"},
         TBadLine{{"--stl", "a.stl", "--scale", "nan"}, "--scale: nan is outside 0.001..1000000"},
         TBadLine{{"--stl", "a.stl", "--scale"}, "--scale: 1 required FACTOR missing"},
+        TBadLine{{"--stl", "a.stl", "--height", "0"}, "--height: 0 is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--height", "40mm"}, "--height: '40mm' is not a number"},
+        TBadLine{{"--stl", "a.stl", "--height", "40", "--scale", "1"},
+                 "--scale and --height both size the meshes: give one of them"},
         TBadLine{{"--dae"}, "--dae: 1 required FILE missing"},
         TBadLine{{},
                  "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or "
@@ -234,6 +238,9 @@ TEST(ParseOptions, TakesTheMeshOutputsAndTheirScale) {
   EXPECT_EQ(ParseOk({"--dae", "a.dae"}).scale, 1.0);
   EXPECT_EQ(ParseOk({"--dae", "a.dae", "--scale=0.001"}).scale, 0.001);
   EXPECT_EQ(ParseOk({"--dae", "a.dae", "--scale", "1e6"}).scale, 1e6);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae"}).height, std::nullopt);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae", "--height", "40"}).height, 40.0);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae", "--height=0.5"}).scale, 1.0);
 }
 
 TEST(CoilArguments, ReadBackAsTheSameCoil) {

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   }
   auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, options->settings, options->sizeCode);
-  const TCoilMesh mesh = BuildCoilMesh(record->CP, GridSizeForCode(options->sizeCode));
+  const TCoilMesh mesh = BuildCoilMesh(*record, options->settings);
   std::ofstream(argv[1], std::ios::binary) << EncodePng(RenderMeshPicture(mesh, 640, 480));
   return 0;
 }
