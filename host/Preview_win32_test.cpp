@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
-#include "host/PluginFixture_win32.h"
 #include "render/CoilPicture.h"
+#include "testing/PluginFixture_win32.h"
 #include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Handles_win32.h"

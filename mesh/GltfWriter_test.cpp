@@ -5,8 +5,8 @@
 #include <set>
 #include <tuple>
 
-#include "mesh/MeshTesting.h"
 #include "testing/LittleEndian.h"
+#include "testing/SmallCoilMesh.h"
 
 namespace coil {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "coil/CoilParameters.h"
 #include "coil/ShownCoil.h"
+#include "sculpt/PluginNames.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {
@@ -32,7 +33,7 @@ struct TCoilDlgControl {
 
 /// The form's name, its caption and its client size.
 inline constexpr std::u16string_view kCoilDlgName = u"CoilDlg";
-inline constexpr std::u16string_view kCoilDlgCaption = u"Coil Plug-in";
+inline constexpr std::u16string_view kCoilDlgCaption = kPluginDialogCaption;
 inline constexpr int kCoilDlgClientWidth = 340;
 inline constexpr int kCoilDlgClientHeight = 359;
 

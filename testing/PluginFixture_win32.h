@@ -15,14 +15,16 @@
 
 #include "coil/CoilGenerator.h"
 #include "host/PluginLibrary_win32.h"
+#include "sculpt/PluginNames.h"
 #include "settings/SettingsPersistence.h"
 #include "testing/GeneratedRecord.h"
 #include "testing/SettingsKey.h"
 #include "testing/toolkit/WindowsUser_win32.h"
+#include "text/WideText_win32.h"
 
 namespace coil {
 
-constexpr wchar_t kCaption[] = L"Coil Plug-in";
+inline const wchar_t* const kCaption = WideText(kPluginDialogCaption);
 
 inline std::vector<unsigned char> Bytes(const TSPCtrlState& record) {
   const auto* p = reinterpret_cast<const unsigned char*>(&record);
@@ -92,7 +94,7 @@ class PluginModule : public testing::Test {
   void SetUp() override {
     RegDeleteTreeW(HKEY_CURRENT_USER, kTestParentKeyW);
     StoreSettings(TCoilSettings{});
-    plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + L"Coil.plg");
+    plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + WideText(kPluginModuleFile));
     std::memset(record_.get(), 0x5A, sizeof(TSPCtrlState));
     record_->AR = 0;
   }
