@@ -49,8 +49,8 @@ inline void StoreSettings(const TCoilSettings& settings) {
   ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestSettingsKeyW, 0, nullptr, 0, KEY_ALL_ACCESS,
                             nullptr, &section, nullptr),
             ERROR_SUCCESS);
-  for (const TStoredSetting& setting : kStoredSettings) {
-    const std::wstring name(setting.name.begin(), setting.name.end());
+  for (const TCoilParameter& setting : kCoilParameters) {
+    const std::wstring name(setting.storedName.begin(), setting.storedName.end());
     if (const auto* integer = std::get_if<std::int32_t TCoilSettings::*>(&setting.member)) {
       const DWORD value = static_cast<DWORD>(settings.**integer);
       RegSetValueExW(section, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),

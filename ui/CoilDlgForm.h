@@ -40,16 +40,19 @@ inline constexpr int kCoilDlgClientHeight = 359;
 /// The controls in the form's creation order.
 extern const std::array<TCoilDlgControl, 25> kCoilDlgControls;
 
-/// A track bar, its change handler, the parameter it edits and the label beside it, which reads
-/// `prefix` and the position: in halves ("total coils: 2.0") or in decimal ("top: 20").
+/// A track bar, its change handler and the label beside it, which reads the parameter's dialog
+/// label and the position: in halves ("total coils: 2.0") or in decimal ("top: 20"). The
+/// parameter is the one whose dialog row is the track bar's number.
 struct TCoilDlgTrackBar {
+  int row;  // TrackBar<row>
   TTrackBar* TCoilDlg::*trackBar;
   void (TCoilDlg::*change)(TObject* Sender);
-  const TCoilParameter* parameter;
   TLabel* TCoilDlg::*label;
-  std::u16string_view prefix;
   bool halves;
   int frequency;  // positions between tick marks
+
+  /// The parameter that the track bar edits.
+  const TCoilParameter& Parameter() const { return ParameterOfDialogRow(row); }
 };
 
 /// TrackBar1 to TrackBar7, in the order in which Execute sets and reads them.

@@ -22,33 +22,6 @@ namespace {
 constexpr std::size_t kHelpIndent = 6;
 constexpr std::size_t kHelpWidth = 80;
 
-// The option of each numeric coil parameter; its range, default and meaning are the parameter's.
-struct TNumberOption {
-  std::string_view name;
-  std::int32_t TCoilSettings::*member;
-};
-constexpr TNumberOption kNumberOptions[] = {
-    {"--half-turns", &TCoilSettings::TotalCoils},
-    {"--width-top", &TCoilSettings::WidthTop},
-    {"--width-bottom", &TCoilSettings::WidthBottom},
-    {"--z-top", &TCoilSettings::ZPosTop},
-    {"--z-bottom", &TCoilSettings::ZPosBottom},
-    {"--diameter-top", &TCoilSettings::DiameterTop},
-    {"--diameter-bottom", &TCoilSettings::DiameterBottom},
-};
-
-struct TFlagOption {
-  std::string_view name;
-  bool TCoilSettings::*member;
-  std::string_view help;
-};
-constexpr TFlagOption kShapeFlags[] = {
-    {"--rotated", &TCoilSettings::ShapeRotated,
-     "turn the polygon back by half a side (no effect on a circle)"},
-    {"--crystallized", &TCoilSettings::ShapeCrystallized,
-     "facet the polygon: its side points gather on the corners (no effect on a circle)"},
-};
-
 // The outputs, each named by its FILE; a new output is one more line here (and its encoder one
 // in Coilgen.cpp). An option of another kind is one AddValue or AddFlag call below.
 struct TOutputOption {
@@ -263,8 +236,8 @@ std::string NumberDefaults(const TCoilParameter& parameter) {
   // The generator keeps the heights within the band that the width leaves.
   TCoilSettings used;
   ClampHeights(used);
-  if (used.*parameter.member != parameter.Default()) {
-    text += ", which the default width makes " + std::to_string(used.*parameter.member);
+  if (used.*parameter.Integer() != parameter.Default()) {
+    text += ", which the default width makes " + std::to_string(used.*parameter.Integer());
   }
   return text;
 }
@@ -373,6 +346,8 @@ class TCommandLine {
     names_.emplace_back(option, name);
   }
 
+  // One option for each coil parameter, as its row in the parameter table says, in the table's
+  // order, after the size.
   void AddCoilOptions() {
     app_.option_defaults()->group(std::string(kCoilGroup));
     const std::vector<std::string> sizes = SizeLabels();
@@ -380,31 +355,39 @@ class TCommandLine {
     AddValue("--size", size_, "SIZE", OneOfCheck(sizes),
              HelpParagraph("grid in cells, around the tube x along it",
                            "one of " + Joined(sizes) + "; default " + size_));
-    for (const TNumberOption& number : kNumberOptions) {
-      const TCoilParameter& parameter = CoilParameter(number.member);
-      const std::string help = HelpParagraph(parameter.meaning, NumberDefaults(parameter));
-      if (parameter.maxBySize) {
-        // Read once the size is known (ParseOptions).
-        halfTurns_ = AddValue(number.name, halfTurnsText_, "N", WholeNumberCheck, help);
-      } else {
-        CLI::Option* option =
-            app_.add_option(std::string(number.name), options_.settings.*number.member, help);
-        option->type_name("N")->transform(
-            ValueCheck("N", NumberCheck(parameter.min, parameter.max)));
-        names_.emplace_back(option, number.name);
+    for (const TCoilParameter& parameter : kCoilParameters) {
+      switch (parameter.input) {
+        case TParameterInput::Number: AddNumber(parameter); break;
+        case TParameterInput::Direction:
+          AddFlag(parameter.option, anticlockwise_, parameter.meaning, "default clockwise");
+          break;
+        case TParameterInput::Shape: {
+          const std::vector<std::string> shapes = ShapeNames();
+          shape_ = ShapeName(parameter.Default());
+          AddValue(
+              parameter.option, shape_, "SHAPE", OneOfCheck(shapes),
+              HelpParagraph(parameter.meaning, "one of " + Joined(shapes) + "; default " + shape_));
+          break;
+        }
+        case TParameterInput::PolygonOption:
+          AddFlag(parameter.option, options_.settings.*std::get<1>(parameter.member),
+                  parameter.meaning, parameter.Default() ? "default on" : "default off");
+          break;
       }
     }
-    AddFlag("--anticlockwise", anticlockwise_, "wind the coil anticlockwise", "default clockwise");
-    const std::vector<std::string> shapes = ShapeNames();
-    shape_ = ShapeName(TCoilSettings{}.Shape);
-    AddValue("--shape", shape_, "SHAPE", OneOfCheck(shapes),
-             HelpParagraph("cross-section of the tube",
-                           "one of " + Joined(shapes) + "; default " + shape_));
-    const TCoilSettings defaults;
-    for (const TFlagOption& flag : kShapeFlags) {
-      AddFlag(flag.name, options_.settings.*flag.member, flag.help,
-              defaults.*flag.member ? "default on" : "default off");
+  }
+
+  void AddNumber(const TCoilParameter& parameter) {
+    const std::string help = HelpParagraph(parameter.meaning, NumberDefaults(parameter));
+    if (parameter.maxBySize) {
+      // Read once the size is known (ParseOptions).
+      halfTurns_ = AddValue(parameter.option, halfTurnsText_, "N", WholeNumberCheck, help);
+      return;
     }
+    CLI::Option* option = app_.add_option(std::string(parameter.option),
+                                          options_.settings.*parameter.Integer(), help);
+    option->type_name("N")->transform(ValueCheck("N", NumberCheck(parameter.min, parameter.max)));
+    names_.emplace_back(option, parameter.option);
   }
 
   void AddOutputOptions() {
@@ -494,13 +477,22 @@ std::optional<TUsageError> Finish(TCoilgenOptions& options,
 
 std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode) {
   std::vector<std::string> words{"--size", SizeLabel(sizeCode)};
-  for (const TNumberOption& number : kNumberOptions) {
-    words.insert(words.end(), {std::string(number.name), std::to_string(settings.*number.member)});
-  }
-  if (settings.Clockwize == -1) words.emplace_back("--anticlockwise");
-  words.insert(words.end(), {"--shape", ShapeName(settings.Shape)});
-  for (const TFlagOption& flag : kShapeFlags) {
-    if (settings.*flag.member) words.emplace_back(flag.name);
+  for (const TCoilParameter& parameter : kCoilParameters) {
+    const std::string option(parameter.option);
+    switch (parameter.input) {
+      case TParameterInput::Number:
+        words.insert(words.end(), {option, std::to_string(settings.*parameter.Integer())});
+        break;
+      case TParameterInput::Direction:
+        if (settings.*parameter.Integer() == -1) words.push_back(option);
+        break;
+      case TParameterInput::Shape:
+        words.insert(words.end(), {option, ShapeName(settings.*parameter.Integer())});
+        break;
+      case TParameterInput::PolygonOption:
+        if (settings.*std::get<1>(parameter.member)) words.push_back(option);
+        break;
+    }
   }
   return Joined(words, " ");
 }
