@@ -54,6 +54,12 @@ void NewIsAPng(const TScratchDir& dir) {
 void RealIsUntouched(const TScratchDir& dir) {
   EXPECT_EQ(ReadFile(dir.File("sub/real")), "old");
 }
+void APngIsUntouched(const TScratchDir& dir) {
+  EXPECT_EQ(ReadFile(dir.File("a.png")), "old");
+  struct stat info;
+  ASSERT_EQ(stat(dir.File("a.png").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
 void APngKeptItsPermissions(const TScratchDir& dir) {
   EXPECT_TRUE(IsPng(dir, "a.png"));
   struct stat info;
@@ -220,6 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
              .status = 1,
              .err = "coilgen: cannot write to standard output: No space left on device\n",
              .standardOutput = "/dev/full"},
+        TRun{.name = "MinusToAFullDeviceLeavesAnOldFileAsItWas",
+             .args = {"--obj", "a.png", "--png", "-"},
+             .status = 1,
+             .err = "coilgen: cannot write to standard output: No space left on device\n",
+             .tree = {"a.png"},
+             .standardOutput = "/dev/full",
+             .setup = FileOnlyItsOwnerAndGroupRead,
+             .check = APngIsUntouched},
         // Outputs that clash.
         TRun{.name = "TwoSpellingsOfOneFile",
              .args = {"--png", "a.png", "--obj", "./a.png"},
