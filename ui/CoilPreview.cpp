@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "coil/CoilGenerator.h"
-#include "coil/OverlapCheck.h"
 #include "render/SculptMap.h"
 #include "text/DecimalText.h"
 #include "text/Widened.h"
@@ -33,9 +33,12 @@ std::u16string Moved(std::u16string_view name, std::int32_t from, std::int32_t t
   return std::u16string(name) + DecimalText(from) + u" -> " + DecimalText(to);
 }
 
-// One warning line per kind of overlap, over the stretch from its first start to its last end.
-void AddOverlaps(const std::vector<TTurnOverlap>& overlaps, TOverlapKind kind,
-                 std::u16string_view what, std::vector<TStatusLine>& lines) {
+}  // namespace
+
+constinit TView PreviewView{};
+
+std::optional<TStatusLine> OverlapStatus(const std::vector<TTurnOverlap>& overlaps,
+                                         TOverlapKind kind) {
   double from = 0, to = 0;
   bool any = false;
   for (const TTurnOverlap& overlap : overlaps) {
@@ -44,16 +47,12 @@ void AddOverlaps(const std::vector<TTurnOverlap>& overlaps, TOverlapKind kind,
     to = any ? std::max(to, overlap.toTurn) : overlap.toTurn;
     any = true;
   }
-  if (any) {
-    lines.push_back(
-        {std::u16string(what) + u" from " + Fixed(from, 2) + u" to " + Fixed(to, 2) + u" turns",
-         true});
-  }
+  if (!any) return std::nullopt;
+  const std::u16string what = kind == TOverlapKind::NeighbouringTurns
+                                  ? u"Neighbouring turns overlap"
+                                  : u"The tube reaches across the axis";
+  return TStatusLine{what + u" from " + Fixed(from, 2) + u" to " + Fixed(to, 2) + u" turns", true};
 }
-
-}  // namespace
-
-constinit TView PreviewView{};
 
 TView Dragged(const TView& start, int dx, int dy) {
   return Limited({start.yawDegrees - kDegreesPerPixel * dx,
@@ -84,8 +83,9 @@ std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMap
   if (!heights.empty()) lines.push_back({heights, false});
 
   const std::vector<TTurnOverlap> overlaps = FindTurnOverlaps(clamped, shown.sizeCode);
-  AddOverlaps(overlaps, TOverlapKind::NeighbouringTurns, u"Neighbouring turns overlap", lines);
-  AddOverlaps(overlaps, TOverlapKind::Axis, u"The tube reaches across the axis", lines);
+  for (const TOverlapKind kind : {TOverlapKind::NeighbouringTurns, TOverlapKind::Axis}) {
+    if (auto line = OverlapStatus(overlaps, kind)) lines.push_back(std::move(*line));
+  }
 
   if (fit.Flattens()) {
     const std::string axes = FlattenedAxes(fit);

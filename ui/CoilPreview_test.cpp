@@ -101,6 +101,12 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
   TCoilSettings clampedTogether;
   clampedTogether.TotalCoils = 8;
   clampedTogether.WidthTop = clampedTogether.WidthBottom = 45;
+  // The tube just as wide as the turns are apart as OK builds them, 51 steps: they touch, which
+  // is no overlap.
+  TCoilSettings touching;
+  touching.TotalCoils = 6;
+  touching.WidthTop = touching.WidthBottom = 51;
+  touching.DiameterTop = touching.DiameterBottom = 120;
   const struct {
     TShownCoil shown;
     std::vector<TStatusLine> status;
@@ -126,10 +132,29 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
         {u"Z top 0 -> 45, Z bottom 255 -> 210", false},
         {u"Neighbouring turns overlap from 0,00 to 3,00 turns", true},
         {u"Map flattens 15 points: x by up to 1,5", true}}},
+      {{touching, 0}, {{u"33 x 33 points", false}, {u"Z top 0 -> 51, Z bottom 255 -> 204", false}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PreviewStatus(c.shown, FitOf(c.shown)), c.status) << c.shown.sizeCode;
   }
+}
+
+TEST(OverlapStatus, SpansAKindsStretchesFromTheEarliestStartToTheLatestEnd) {
+  const TDecimalSeparatorScope comma(u',');
+  constexpr auto kTurns = TOverlapKind::NeighbouringTurns;
+  constexpr auto kAxis = TOverlapKind::Axis;
+  const std::vector<TTurnOverlap> overlaps = {{kTurns, 1.0, 1.5, 40, 30},
+                                              {kAxis, 0.75, 0.8, 30, 20},
+                                              {kTurns, 0.25, 0.5, 45, 30},
+                                              {kAxis, 0.1, 0.2, 30, 20},
+                                              {kAxis, 0.3, 0.4, 30, 20}};
+  EXPECT_EQ(OverlapStatus(overlaps, kTurns),
+            (TStatusLine{u"Neighbouring turns overlap from 0,25 to 1,50 turns", true}));
+  EXPECT_EQ(OverlapStatus(overlaps, kAxis),
+            (TStatusLine{u"The tube reaches across the axis from 0,10 to 0,80 turns", true}));
+  EXPECT_EQ(OverlapStatus({{kTurns, 0, 2, 40, 30}, {kTurns, 0.5, 1, 40, 30}}, kTurns),
+            (TStatusLine{u"Neighbouring turns overlap from 0,00 to 2,00 turns", true}));
+  EXPECT_EQ(OverlapStatus({{kTurns, 0, 2, 40, 30}}, kAxis), std::nullopt);
 }
 
 TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {

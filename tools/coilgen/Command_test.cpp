@@ -403,7 +403,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "--stl"},
         TStatusRun{"AnStlGivenAHeight", {"--height", "40"}, 0, "", "--stl"},
         TStatusRun{"AnStlGivenAScale", {"--scale", "1"}, 0, "", "--stl"},
-        TStatusRun{"AGltfAtTheGridsOwnSize", {}, 0, "", "--gltf"}),
+        TStatusRun{"AGltfAtTheGridsOwnSize", {}, 0, "", "--gltf"},
+        // A tube as wide as the turns are apart, 51 steps, touches them: no overlap.
+        TStatusRun{
+            "CheckOfTurnsThatTouch",
+            {"--check", "--width-top", "51", "--width-bottom", "51", "--diameter-top", "120",
+             "--diameter-bottom", "120", "--half-turns", "6", "--z-top", "0", "--z-bottom", "255"},
+            0,
+            "coilgen: --z-top 0 lies outside 51..204, the heights that the tube's width 51 leaves "
+            "there; using 51\n"
+            "coilgen: --z-bottom 255 lies outside 51..204, the heights that the tube's width 51 "
+            "leaves there; using 204\n"},
+        TStatusRun{
+            "CheckOfATubeAStepWiderThanTheTurnsAreApart",
+            {"--check", "--width-top", "52", "--width-bottom", "52", "--diameter-top", "120",
+             "--diameter-bottom", "120", "--half-turns", "4", "--z-top", "60", "--z-bottom", "162"},
+            3,
+            "coilgen: warning: neighbouring turns overlap from 0.00 to 1.00 turns along the coil: "
+            "at worst the tube is 52.0 wide where the turns are 51.0 apart (steps of 1/127)\n"}),
     [](const testing::TestParamInfo<TStatusRun>& run) { return run.param.name; });
 
 TEST(Command, HelpAndVersionGoToStandardOutput) {

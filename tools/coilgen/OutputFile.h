@@ -1,8 +1,8 @@
 // The file operations that coilgen's outputs need from the system, and nothing else: what a name
-// refers to, a new file written beside the one it replaces and put in its place in one step, and
-// standard output. OutputFile_posix.cpp and OutputFile_win32.cpp implement them; the rules that
-// decide what is written where are in Outputs.cpp. Paths are UTF-8; reasons are the system's own
-// words.
+// refers to, a new file written beside the one it replaces and put in its place in one step (and
+// back again), and standard output. OutputFile_posix.cpp and OutputFile_win32.cpp implement them;
+// the rules that decide what is written where are in Outputs.cpp. Paths are UTF-8; reasons are the
+// system's own words.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,9 @@ TFileFacts LookAtStandardOutput();
 std::string WriteStandardOutput(const std::string& bytes);
 
 /// A new file beside the one that it will replace, complete and flushed to disk before it takes
-/// that one's place; it is removed on destruction unless it took it.
+/// that one's place. Until it is destroyed, the old file keeps a second name, so that the one
+/// it replaced can be put back. On destruction it removes the new file unless it took its place,
+/// and the old file's second name.
 class TReplacementFile {
  public:
   TReplacementFile() = default;
@@ -46,12 +48,18 @@ class TReplacementFile {
   /// Writes `bytes` to a new temporary file in the folder of `facts.target` with
   /// `facts.permissions`; returns "" or why it could not (the temporary file is then gone).
   std::string Write(const TFileFacts& facts, const std::string& bytes);
-  /// Renames the written file to the target in one step; returns "" or why it could not.
+  /// Renames the written file to the target in one step, the old file, if any, keeping a second
+  /// name (a hard link) beside it; returns "" or why it could not.
   std::string Commit();
+  /// After Commit: puts back what the target was, the old file or no file; false where that
+  /// cannot be (a file system without hard links keeps no second name).
+  bool Undo();
 
  private:
   std::string temporary_;  // empty: nothing to remove
   std::string target_;
+  std::string kept_;      // the old file's second name; empty: none
+  bool created_ = false;  // Commit made the target, which was not there
 };
 
 }  // namespace coil

@@ -1,7 +1,8 @@
 // The output files over POSIX: stat and lstat to see what a name is, readlink to follow a link
-// whose target is still to be created, mkstemp beside the target, write, fsync, close, rename.
-// The temporary names start with a dot and end in random letters, so that they neither collide
-// nor clutter a listing should the process be killed half way.
+// whose target is still to be created, mkstemp beside the target, write, fsync, close, link for
+// the old file's second name, rename. The temporary names and the second names start with a dot
+// and hold random letters, so that they neither collide nor clutter a listing should the process
+// be killed half way.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,6 +136,7 @@ std::string WriteStandardOutput(const std::string& bytes) {
 
 TReplacementFile::~TReplacementFile() {
   if (!temporary_.empty()) unlink(temporary_.c_str());
+  if (!kept_.empty()) unlink(kept_.c_str());
 }
 
 std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& bytes) {
@@ -158,9 +160,32 @@ std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& 
 }
 
 std::string TReplacementFile::Commit() {
-  if (rename(temporary_.c_str(), target_.c_str()) != 0) return Reason(errno);
+  const std::string kept = temporary_ + ".old";
+  if (link(target_.c_str(), kept.c_str()) == 0) {
+    kept_ = kept;
+  } else {
+    created_ = errno == ENOENT;  // else it is replaced for good
+  }
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    if (!kept_.empty()) unlink(kept_.c_str());
+    kept_.clear();
+    created_ = false;
+    return Reason(error);
+  }
   temporary_.clear();
   return "";
+}
+
+bool TReplacementFile::Undo() {
+  if (!kept_.empty()) {
+    if (rename(kept_.c_str(), target_.c_str()) != 0) return false;
+    kept_.clear();
+    return true;
+  }
+  if (!created_) return false;
+  created_ = false;
+  return unlink(target_.c_str()) == 0;
 }
 
 }  // namespace coil

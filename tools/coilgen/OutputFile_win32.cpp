@@ -1,9 +1,10 @@
 // The output files over the Windows API: CreateFileW and GetFileInformationByHandle to see what a
 // name is (the volume and file index are its identity, links followed), GetFinalPathNameByHandleW
 // for the file that a link leads to, CreateFileW beside the target, WriteFile, FlushFileBuffers,
-// then MoveFileExW to put it in place. Windows keeps no permission bits: a replaced file takes
-// the new file's security, which its folder gives it. Names are UTF-8 here and UTF-16 for the
-// system; a missing name is compared by its full path in capitals, as Windows compares names.
+// CreateHardLinkW for the old file's second name, then MoveFileExW to put it in place. Windows
+// keeps no permission bits: a replaced file takes the new file's security, which its folder gives
+// it. Names are UTF-8 here and UTF-16 for the system; a missing name is compared by its full path
+// in capitals, as Windows compares names.
 #include <windows.h>
 
 #include <algorithm>
@@ -146,6 +147,7 @@ std::string WriteStandardOutput(const std::string& bytes) {
 
 TReplacementFile::~TReplacementFile() {
   if (!temporary_.empty()) DeleteFileW(Utf16(temporary_).c_str());
+  if (!kept_.empty()) DeleteFileW(Utf16(kept_).c_str());
 }
 
 std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& bytes) {
@@ -174,12 +176,36 @@ std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& 
 }
 
 std::string TReplacementFile::Commit() {
+  const std::string kept = temporary_ + ".old";
+  if (CreateHardLinkW(Utf16(kept).c_str(), Utf16(target_).c_str(), nullptr)) {
+    kept_ = kept;
+  } else {
+    created_ = GetLastError() == ERROR_FILE_NOT_FOUND;  // else it is replaced for good
+  }
   if (!MoveFileExW(Utf16(temporary_).c_str(), Utf16(target_).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return SystemMessage(GetLastError());
+    const DWORD error = GetLastError();
+    if (!kept_.empty()) DeleteFileW(Utf16(kept_).c_str());
+    kept_.clear();
+    created_ = false;
+    return SystemMessage(error);
   }
   temporary_.clear();
   return "";
+}
+
+bool TReplacementFile::Undo() {
+  if (!kept_.empty()) {
+    if (!MoveFileExW(Utf16(kept_).c_str(), Utf16(target_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return false;
+    }
+    kept_.clear();
+    return true;
+  }
+  if (!created_) return false;
+  created_ = false;
+  return DeleteFileW(Utf16(target_).c_str());
 }
 
 }  // namespace coil

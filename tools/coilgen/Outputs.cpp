@@ -81,17 +81,28 @@ std::string WriteOutputs(const std::vector<TOutputPlace>& places,
     const std::string reason = files[i]->Write(places[i].facts, bytes[i]);
     if (!reason.empty()) return CannotWrite(places[i].path, reason);
   }
+  // What reaches standard output cannot be taken back, so it goes last; a failure puts back the
+  // files already in place.
+  std::vector<TReplacementFile*> placed;
+  const auto putBack = [&] {
+    for (auto file = placed.rbegin(); file != placed.rend(); ++file) (*file)->Undo();
+  };
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (!files[i]) continue;
+    const std::string reason = files[i]->Commit();
+    if (!reason.empty()) {
+      putBack();
+      return CannotWrite(places[i].path, reason);
+    }
+    placed.push_back(files[i].get());
+  }
   for (std::size_t i = 0; i < places.size(); ++i) {
     if (!places[i].toStandardOutput) continue;
     const std::string reason = WriteStandardOutput(bytes[i]);
     if (reason.empty()) continue;
+    putBack();
     return places[i].path == kStandardOutputName ? std::string(kCannotWriteStandardOutput) + reason
                                                  : CannotWrite(places[i].path, reason);
-  }
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    if (!files[i]) continue;
-    const std::string reason = files[i]->Commit();
-    if (!reason.empty()) return CannotWrite(places[i].path, reason);
   }
   return "";
 }

@@ -40,9 +40,11 @@ struct TOutputRefusal {
 std::variant<std::vector<TOutputPlace>, TOutputRefusal> PlaceOutputs(
     const std::vector<TOutputRequest>& requests);
 
-/// Writes bytes[i] to places[i]: first every file beside its target, then standard output, then
-/// each file into its place. Returns "" or one line that names the user's file and the reason;
-/// no file has then been touched, unless a rename failed after others had succeeded.
+/// Writes bytes[i] to places[i]: first every file beside its target, then each file into its
+/// place, then standard output. Returns "" or one line that names the user's file and the
+/// reason; the files put in place are then put back, and standard output has had nothing,
+/// unless it was what failed. Only an old file on a file system without hard links cannot be put
+/// back.
 std::string WriteOutputs(const std::vector<TOutputPlace>& places,
                          const std::vector<std::string>& bytes);
 
