@@ -55,7 +55,7 @@ std::string MeshFile(const TScratchDir& dir, const TMeshCoil& coil, const std::s
 TMeshExpectation ExpectedMesh(const TMeshCoil& coil) {
   std::vector<std::string_view> args(coil.args.begin(), coil.args.end());
   args.push_back("--check");
-  TCoilgenOptions options = std::get<TCoilgenOptions>(ParseOptions(args));
+  TCoilgenOptions options = ParseOptions(args);
   auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, options.settings, options.sizeCode);
   const TGridSize grid = GridSizeForCode(options.sizeCode);

@@ -21,12 +21,6 @@ std::string Reason(int error) {
   return std::strerror(error);
 }
 
-TFileFacts Unreadable(int error) {
-  TFileFacts facts;
-  facts.error = Reason(error);
-  return facts;
-}
-
 std::string Folder(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == path.npos) return ".";
@@ -103,13 +97,13 @@ TFileFacts LookAt(const std::string& path) {
     if (facts.kind == TFileKind::Regular && lstat(path.c_str(), &own) == 0 &&
         S_ISLNK(own.st_mode)) {
       char* resolved = realpath(path.c_str(), nullptr);
-      if (!resolved) return Unreadable(errno);
+      if (!resolved) throw CannotWrite(path, Reason(errno));
       facts.target = resolved;
       free(resolved);
     }
     return facts;
   }
-  if (errno != ENOENT) return Unreadable(errno);
+  if (errno != ENOENT) throw CannotWrite(path, Reason(errno));
   // Missing, or a link to a name that is: the file is created where the links lead.
   facts.target = FollowLinks(path);
   facts.permissions = CreationMode();
@@ -123,15 +117,15 @@ TFileFacts LookAt(const std::string& path) {
 TFileFacts LookAtStandardOutput() {
   TFileFacts facts;
   struct stat info;
-  if (fstat(STDOUT_FILENO, &info) != 0) return Unreadable(errno);
+  if (fstat(STDOUT_FILENO, &info) != 0) throw CannotWrite(kStandardOutputName, Reason(errno));
   facts.kind = KindOf(info.st_mode);
   facts.identity = Identity(info);
   facts.isStandardOutput = true;
   return facts;
 }
 
-std::string WriteStandardOutput(const std::string& bytes) {
-  return WriteAll(STDOUT_FILENO, bytes) ? "" : Reason(errno);
+void WriteStandardOutput(const std::string& bytes, const std::string& name) {
+  if (!WriteAll(STDOUT_FILENO, bytes)) throw CannotWrite(name, Reason(errno));
 }
 
 TReplacementFile::~TReplacementFile() {
@@ -139,13 +133,15 @@ TReplacementFile::~TReplacementFile() {
   if (!kept_.empty()) unlink(kept_.c_str());
 }
 
-std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& bytes) {
+void TReplacementFile::Write(const TFileFacts& facts, const std::string& name,
+                             const std::string& bytes) {
+  name_ = name;
   // A name well within the system's limit on a name's length whatever the target's.
-  std::string name =
+  std::string temporary =
       Folder(facts.target) + "/." + Base(facts.target).substr(0, 200) + ".tmp-XXXXXX";
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return Reason(errno);
-  temporary_ = name;
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) throw CannotWrite(name_, Reason(errno));
+  temporary_ = temporary;
   target_ = facts.target;
   int error = 0;
   if (fchmod(fd, static_cast<mode_t>(facts.permissions)) != 0 || !WriteAll(fd, bytes) ||
@@ -153,13 +149,13 @@ std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& 
     error = errno;
   }
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0) return "";
+  if (error == 0) return;
   unlink(temporary_.c_str());
   temporary_.clear();
-  return Reason(error);
+  throw CannotWrite(name_, Reason(error));
 }
 
-std::string TReplacementFile::Commit() {
+void TReplacementFile::Commit() {
   const std::string kept = temporary_ + ".old";
   if (link(target_.c_str(), kept.c_str()) == 0) {
     kept_ = kept;
@@ -171,10 +167,9 @@ std::string TReplacementFile::Commit() {
     if (!kept_.empty()) unlink(kept_.c_str());
     kept_.clear();
     created_ = false;
-    return Reason(error);
+    throw CannotWrite(name_, Reason(error));
   }
   temporary_.clear();
-  return "";
 }
 
 bool TReplacementFile::Undo() {

@@ -97,17 +97,16 @@ TEST(WriteOutputs, WritesNoStandardOutputWhenAFileCannotTakeItsPlace) {
   TScratchDir dir, out;
   ASSERT_EQ(Write({{dir.File("old"), "old"}}), "");
   ASSERT_EQ(chmod(dir.File("old").c_str(), 0604), 0);
-  std::variant<std::vector<TOutputPlace>, TOutputRefusal> placed;
   std::string failure;
   {
     const TStandardOutputToFile redirected(out.File("standard output"));
-    placed = PlaceOutputs({{"--o1", dir.File("old")}, {"--o2", "-"}, {"--o3", dir.File("taken")}});
-    if (const auto* places = std::get_if<std::vector<TOutputPlace>>(&placed)) {
+    failure = FailureOf([&] {
+      const std::vector<TOutputPlace> places =
+          PlaceOutputs({{"--o1", dir.File("old")}, {"--o2", "-"}, {"--o3", dir.File("taken")}});
       mkdir(dir.File("taken").c_str(), 0755);
-      failure = WriteOutputs(*places, {"1", "2", "3"});
-    }
+      WriteOutputs(places, {"1", "2", "3"});
+    });
   }
-  ASSERT_TRUE(std::holds_alternative<std::vector<TOutputPlace>>(placed));
   EXPECT_EQ(failure, "cannot write '" + dir.File("taken") + "': Is a directory");
   EXPECT_EQ(ReadFile(out.File("standard output")), "");
   EXPECT_EQ(ReadFile(dir.File("old")), "old");
