@@ -30,3 +30,22 @@ function(coil_check_product_targets)
     endwhile()
   endforeach()
 endfunction()
+
+# coil_check_product_sources(FOLDER...): stops the configuration if a source or header of a product
+# folder that is not a test (a *_test file) includes a header of test support (testing/): test
+# support lives in testing/, benchmarks in bench/, and product code reaches neither.
+function(coil_check_product_sources)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR}
+         ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "_test\\.(h|cpp)$")
+        continue()
+      endif()
+      file(STRINGS ${PROJECT_SOURCE_DIR}/${source} includes REGEX "^#include \"testing/")
+      if(includes)
+        message(FATAL_ERROR "${source}, product code, includes test support: ${includes}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,39 +1,63 @@
-// The coil parameters as the user sets them: the numbers with the range that the dialog allows,
-// their unit and meaning, and the names of the grid sizes and shapes. The dialog's controls,
-// coilgen's options and help, and the tests all read them here.
+// The coil parameters as the user sets them, one row each with everything about it: its range
+// and default, its unit and meaning, the registry value that holds it, coilgen's option for it,
+// and the dialog's track bar and label that show it; and the names of the grid sizes and shapes.
+// The settings store, the dialog, coilgen's options and help, and the tests all read them here.
+// A new parameter is one row here and its use in the generator (and a control on the form).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "coil/CoilSettings.h"
 
 namespace coil {
 
-/// A parameter that the user sets by a number (a track bar in the dialog).
+/// The member of TCoilSettings that holds a parameter: an integer or a flag.
+using TSettingsMember = std::variant<std::int32_t TCoilSettings::*, bool TCoilSettings::*>;
+
+/// How the user sets a parameter: a number within a range (a track bar, an option with a value),
+/// the winding direction (two radio buttons, an option for the other way), the shape (a list, an
+/// option with a name) or an option of a polygon (a check box, an option alone).
+enum class TParameterInput { Number, Direction, Shape, PolygonOption };
+
 struct TCoilParameter {
   std::string_view name;  // as in TCoilSettings
-  std::int32_t TCoilSettings::*member;
-  std::int32_t min;
+  TSettingsMember member;
+  TParameterInput input;
+  std::int32_t min;  // a number's range
   std::int32_t max;  // ignored when maxBySize
   bool maxBySize;    // the largest value is MaxHalfTurns of the grid's rows
   std::string_view unit;
-  std::string_view meaning;
+  std::string_view meaning;         // for the option's help
+  std::u16string_view storedName;   // the registry value that holds it
+  std::string_view option;          // coilgen's option, e.g. "--width-top"
+  int dialogRow;                    // a number's track bar and label: TrackBar<row>, Label<row>
+  std::u16string_view dialogLabel;  // what that label shows before the value, e.g. u"top: "
 
-  /// The value that the module starts with.
-  std::int32_t Default() const { return TCoilSettings{}.*member; }
+  /// The value that the module starts with (a flag as 0 or 1).
+  std::int32_t Default() const;
   /// The largest value that the dialog allows with the grid of `sizeCode`.
   std::int32_t Max(std::int32_t sizeCode) const;
+  /// The integer member; throws std::bad_variant_access for a flag.
+  std::int32_t TCoilSettings::*Integer() const { return std::get<0>(member); }
 };
 
-/// The numeric parameters, in the order of TCoilSettings (and of the dialog's track bars).
-extern const std::array<TCoilParameter, 7> kCoilParameters;
+/// Every parameter, in the order in which the registry holds them: the seven numbers first, in
+/// the order of the dialog's track bars, then the direction, the shape and the polygon's options.
+extern const std::array<TCoilParameter, 11> kCoilParameters;
 
-/// The entry of kCoilParameters for `member`; throws std::invalid_argument for a member without
-/// one.
-const TCoilParameter& CoilParameter(std::int32_t TCoilSettings::*member);
+/// The rows of kCoilParameters that are numbers.
+std::span<const TCoilParameter> NumberParameters();
+
+/// The row of `member`; throws std::invalid_argument for a member without one.
+const TCoilParameter& CoilParameter(const TSettingsMember& member);
+
+/// The number whose track bar is TrackBar<row>; throws std::invalid_argument for another row.
+const TCoilParameter& ParameterOfDialogRow(int row);
 
 /// The grid size codes that the dialog offers: 0 .. kSizeCodeCount - 1.
 inline constexpr std::int32_t kSizeCodeCount = 7;

@@ -16,19 +16,53 @@ TEST(CoilParameters, RangesAndDefaults) {
       {&TCoilSettings::WidthBottom, 0, 127, 20},    {&TCoilSettings::ZPosTop, 0, 255, 0},
       {&TCoilSettings::ZPosBottom, 0, 255, 255},    {&TCoilSettings::DiameterTop, 1, 255, 214},
       {&TCoilSettings::DiameterBottom, 1, 255, 214}};
-  ASSERT_EQ(kCoilParameters.size(), std::size(expected));
+  ASSERT_EQ(NumberParameters().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const TCoilParameter& p = kCoilParameters[i];
+    const TCoilParameter& p = NumberParameters()[i];
     SCOPED_TRACE(std::string(p.name));
-    EXPECT_EQ(p.member, expected[i].member);
+    EXPECT_EQ(p.input, TParameterInput::Number);
+    EXPECT_EQ(p.Integer(), expected[i].member);
     EXPECT_EQ(&CoilParameter(p.member), &p);
     EXPECT_EQ(p.min, expected[i].min);
     EXPECT_EQ(p.Max(0), expected[i].max);
     EXPECT_EQ(p.Default(), expected[i].defaultValue);
     EXPECT_FALSE(p.unit.empty());
     EXPECT_FALSE(p.meaning.empty());
+    EXPECT_EQ(&ParameterOfDialogRow(static_cast<int>(i) + 1), &p);  // TrackBar1 to TrackBar7
   }
-  EXPECT_THROW(CoilParameter(&TCoilSettings::Clockwize), std::invalid_argument);
+  EXPECT_THROW(ParameterOfDialogRow(8), std::invalid_argument);
+}
+
+// Every parameter once, the registry's names in the registry's order, each with an option of
+// its own and its default.
+TEST(CoilParameters, NameEachParameterOnceForTheRegistryAndTheCommandLine) {
+  const struct {
+    TSettingsMember member;
+    std::u16string_view storedName;
+    std::string_view option;
+    std::int32_t defaultValue;
+  } expected[] = {{&TCoilSettings::TotalCoils, u"TotalCoils", "--half-turns", 4},
+                  {&TCoilSettings::WidthTop, u"Width Top", "--width-top", 20},
+                  {&TCoilSettings::WidthBottom, u"Width Bottom", "--width-bottom", 20},
+                  {&TCoilSettings::ZPosTop, u"Z-Pos Top", "--z-top", 0},
+                  {&TCoilSettings::ZPosBottom, u"Z-Pos Bottom", "--z-bottom", 255},
+                  {&TCoilSettings::DiameterTop, u"Diameter Top", "--diameter-top", 214},
+                  {&TCoilSettings::DiameterBottom, u"Diameter Bottom", "--diameter-bottom", 214},
+                  {&TCoilSettings::Clockwize, u"Clockwize", "--anticlockwise", 1},
+                  {&TCoilSettings::Shape, u"Shape", "--shape", 0},
+                  {&TCoilSettings::ShapeRotated, u"Shape Rotated", "--rotated", 0},
+                  {&TCoilSettings::ShapeCrystallized, u"Shape Crystallized", "--crystallized", 0}};
+  ASSERT_EQ(kCoilParameters.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const TCoilParameter& p = kCoilParameters[i];
+    SCOPED_TRACE(std::string(p.name));
+    EXPECT_EQ(p.member, expected[i].member);
+    EXPECT_EQ(&CoilParameter(p.member), &p);
+    EXPECT_EQ(p.storedName, expected[i].storedName);
+    EXPECT_EQ(p.option, expected[i].option);
+    EXPECT_EQ(p.Default(), expected[i].defaultValue);
+    EXPECT_EQ(p.dialogRow != 0, i < 7);
+  }
 }
 
 TEST(CoilParameters, OnlyTheHalfTurnsDependOnTheGrid) {

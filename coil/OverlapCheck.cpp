@@ -32,6 +32,15 @@ namespace {
 
 constexpr int kSamplesPerRow = 4;
 
+// How much wider than the distance the tube must be to overlap: less is touching. The generator
+// writes each coordinate as a float, and every coordinate lies within 2 of the origin (helix
+// radius up to 255/254, tube radius up to 1/2, centre heights within 128/127), where rounding to
+// a float moves it by at most 2^-24 and a point by at most sqrt(3) 2^-24. So the written outlines
+// of two rings can come nearer or part by up to 2 sqrt(3) 2^-24 = 3.5 2^-24 along any line, and
+// the check's own double arithmetic adds some 1e-15. 2^-22, 3.0e-5 of a step, covers both; one
+// step of 1/127 is 33,000 times as much, so an overlap of a step is never taken for touching.
+constexpr double kTouching = 0x1p-22;
+
 struct TTube {
   TProfile profile;
   std::int32_t points;
@@ -67,12 +76,7 @@ double Reach(const TTube& tube, const TRing& ring, double ns, double nz) {
   return ring.w * reach;
 }
 
-struct TMeasure {
-  double width;
-  double distance;
-};
-
-TMeasure BetweenTurns(const TTube& tube, const TRing& first, const TRing& next) {
+TOverlapMeasure BetweenTurns(const TTube& tube, const TRing& first, const TRing& next) {
   const double ds = next.s - first.s, dz = next.z - first.z;
   const double distance = std::hypot(ds, dz);
   if (distance == 0) return {first.w + next.w, 0};  // any tube at all overlaps on one centre
@@ -81,45 +85,45 @@ TMeasure BetweenTurns(const TTube& tube, const TRing& first, const TRing& next) 
           distance};
 }
 
-TMeasure TowardsAxis(const TTube& tube, const TRing& ring) {
+TOverlapMeasure TowardsAxis(const TTube& tube, const TRing& ring) {
   return {Reach(tube, ring, -1, 0), ring.s};
 }
 
-// Samples t = 0..1 and gathers the stretches where `measure` gives a width over the distance.
-// `measure` returns false where there is nothing to compare.
-void Scan(TOverlapKind kind, std::int32_t samples, double turns,
-          const std::function<bool(double, TMeasure&)>& measure,
-          std::vector<TTurnOverlap>& overlaps) {
-  bool open = false;
+}  // namespace
+
+std::vector<TTurnOverlap> GatherOverlaps(
+    TOverlapKind kind, std::int32_t samples, std::int32_t rings, double turns,
+    const std::function<bool(std::int32_t, TOverlapMeasure&)>& measure) {
+  std::vector<TTurnOverlap> overlaps;
+  std::int32_t last = -1;  // the last sample that overlapped
   double deepest = 0;
   for (std::int32_t i = 0; i <= samples; ++i) {
-    const double t = static_cast<double>(i) / samples;
-    TMeasure m{};
-    const bool overlapping = measure(t, m) && m.width > m.distance;
-    if (overlapping) {
-      if (!open) {
-        overlaps.push_back({kind, t * turns, t * turns, 0, 0});
-        deepest = -1;
-      }
-      overlaps.back().toTurn = t * turns;
-      if (m.width - m.distance > deepest) {
-        deepest = m.width - m.distance;
-        overlaps.back().width = m.width * 127.0;
-        overlaps.back().distance = m.distance * 127.0;
-      }
+    TOverlapMeasure m{};
+    const bool overlapping = measure(i, m) && m.width - m.distance > kTouching;
+    if (!overlapping) continue;
+    const double turn = static_cast<double>(i) / samples * turns;
+    // The mesh's faces are a ring long, so every face that reaches into a clear gap shorter
+    // than a ring reaches an overlapping sample too: the stretches on either side are one.
+    if (last < 0 || (std::int64_t{i} - last) * rings >= samples) {
+      overlaps.push_back({kind, turn, turn, 0, 0});
+      deepest = -1;
     }
-    open = overlapping;
+    last = i;
+    overlaps.back().toTurn = turn;
+    if (m.width - m.distance > deepest) {
+      deepest = m.width - m.distance;
+      overlaps.back().width = m.width * 127.0;
+      overlaps.back().distance = m.distance * 127.0;
+    }
   }
+  return overlaps;
 }
-
-}  // namespace
 
 std::vector<TTurnOverlap> FindTurnOverlaps(const TCoilSettings& settings, std::int32_t sizeCode) {
   const TGridSize grid = GridSizeForCode(sizeCode);
   const std::int32_t N = grid.RowCount - 5;
   const std::int32_t T = settings.TotalCoils;
-  std::vector<TTurnOverlap> overlaps;
-  if (N <= 0 || T <= 0) return overlaps;
+  if (N <= 0 || T <= 0) return {};
 
   TTube tube;
   BuildProfile(tube.profile, grid.ProfilePoints, settings.Shape, settings.ShapeRotated,
@@ -133,21 +137,19 @@ std::vector<TTurnOverlap> FindTurnOverlaps(const TCoilSettings& settings, std::i
   const std::int32_t samples = T * ((kSamplesPerRow * N + T - 1) / T);
   const double turns = T / 2.0;
   const double oneTurn = 2.0 / T;
-  Scan(
-      TOverlapKind::NeighbouringTurns, samples, turns,
-      [&](double t, TMeasure& m) {
+  std::vector<TTurnOverlap> overlaps = GatherOverlaps(
+      TOverlapKind::NeighbouringTurns, samples, N, turns, [&](std::int32_t i, TOverlapMeasure& m) {
+        const double t = static_cast<double>(i) / samples;
         if (t + oneTurn > 1.0 + 1e-12) return false;
         m = BetweenTurns(tube, RingAt(tube, t), RingAt(tube, std::min(t + oneTurn, 1.0)));
         return true;
-      },
-      overlaps);
-  Scan(
-      TOverlapKind::Axis, samples, turns,
-      [&](double t, TMeasure& m) {
-        m = TowardsAxis(tube, RingAt(tube, t));
+      });
+  const std::vector<TTurnOverlap> axis = GatherOverlaps(
+      TOverlapKind::Axis, samples, N, turns, [&](std::int32_t i, TOverlapMeasure& m) {
+        m = TowardsAxis(tube, RingAt(tube, static_cast<double>(i) / samples));
         return true;
-      },
-      overlaps);
+      });
+  overlaps.insert(overlaps.end(), axis.begin(), axis.end());
   return overlaps;
 }
 

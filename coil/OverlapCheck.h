@@ -1,7 +1,9 @@
-// FindTurnOverlaps: where the coil's tube runs into itself.
+// FindTurnOverlaps: where the coil's tube runs into itself; GatherOverlaps, what it counts as
+// an overlap and as one stretch.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,22 @@ struct TTurnOverlap {
 /// The overlaps of the coil that `settings` (as the generator leaves them) and `sizeCode` give,
 /// those between turns first.
 std::vector<TTurnOverlap> FindTurnOverlaps(const TCoilSettings& settings, std::int32_t sizeCode);
+
+/// The tube's width across two rings, or towards the axis, and the distance it has to clear
+/// there, in coordinate units.
+struct TOverlapMeasure {
+  double width;
+  double distance;
+};
+
+/// The stretches of `kind` among the samples i = 0 .. samples, spread evenly over a coil of
+/// `turns` turns and `rings` body row intervals, where measure(i, m) gives a width over the
+/// distance by more than the generator's rounding (it returns false where there is nothing to
+/// compare). Stretches less than one ring apart are one. FindTurnOverlaps gathers both kinds
+/// with it.
+std::vector<TTurnOverlap> GatherOverlaps(
+    TOverlapKind kind, std::int32_t samples, std::int32_t rings, double turns,
+    const std::function<bool(std::int32_t, TOverlapMeasure&)>& measure);
 
 /// One line for the user, without the program's name.
 std::string DescribeOverlap(const TTurnOverlap& overlap);

@@ -1,5 +1,5 @@
-// BuildProfile and the SideDivisions table that spreads a profile's intervals over a polygon's
-// sides.
+// BuildProfile, ProfileSides and the SideDivisions table that spreads a profile's intervals over a
+// polygon's sides.
 #include "coil/Profile.h"
 
 #include <cmath>
@@ -59,6 +59,12 @@ constexpr std::int32_t SideDivisions[7][6][8] = {
      {32, 32, 32, 32, 32, 32, 32, 32}},
 };
 
+// The row of SideDivisions for a polygon of `sides` sides in a profile of `profilePoints` points.
+const std::int32_t* Divisions(std::int32_t profilePoints, std::int32_t sides) {
+  const int g = static_cast<int>(std::lround(std::log2(profilePoints)));
+  return SideDivisions[g - 2][sides - 3];
+}
+
 void BuildCircle(TProfile& profile, std::int32_t profilePoints) {
   for (std::int32_t i = 0; i < profilePoints - 1; ++i) {
     const TSinCos sc = SinCos((i * (2 * kPi)) / (profilePoints - 1));
@@ -68,7 +74,7 @@ void BuildCircle(TProfile& profile, std::int32_t profilePoints) {
 
 void BuildPolygon(TProfile& profile, std::int32_t profilePoints, std::int32_t sides, bool rotated,
                   bool crystallized) {
-  const int g = static_cast<int>(std::lround(std::log2(profilePoints)));
+  const std::int32_t* divisions = Divisions(profilePoints, sides);
   const double offset = rotated ? kPi / sides : 0.0;
   // Corner `sides` is computed at angle 2 pi - offset, not copied from corner 0.
   TProfilePoint corners[9];
@@ -80,7 +86,7 @@ void BuildPolygon(TProfile& profile, std::int32_t profilePoints, std::int32_t si
   for (std::int32_t k = 0; k < sides; ++k) {
     const TProfilePoint& from = corners[k];
     const TProfilePoint& to = corners[k + 1];
-    const std::int32_t n = SideDivisions[g - 2][sides - 3][k];
+    const std::int32_t n = divisions[k];
     if (crystallized) {
       // The points along the side gather onto its end corner: one straight interval per side.
       for (std::int32_t j = 0; j < n; ++j) profile[i++] = j == 0 ? from : to;
@@ -103,6 +109,17 @@ void BuildProfile(TProfile& profile, std::int32_t profilePoints, std::int32_t sh
     BuildCircle(profile, profilePoints);
   }
   profile[profilePoints - 1] = profile[0];
+}
+
+TProfileSides ProfileSides(std::int32_t profilePoints, std::int32_t shape) {
+  TProfileSides sides{};
+  if (shape < 1 || shape > 6) return sides;
+  const std::int32_t* divisions = Divisions(profilePoints, shape + 2);
+  std::int32_t i = 0;
+  for (std::int32_t k = 0; k < shape + 2; ++k) {
+    for (std::int32_t j = 0; j < divisions[k]; ++j) sides[i++] = k;
+  }
+  return sides;
 }
 
 }  // namespace coil

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "coil/Trig.h"
 
@@ -141,6 +143,63 @@ TEST(Profile, PentagonIn33PointsHasUnequalSides) {
   const TProfile p = Build(33, 3);
   const int starts[] = {0, 8, 12, 20, 24};
   for (int k = 0; k < 5; ++k) EXPECT_POINT_EQ(p[starts[k]], Corner(k, 5, false));
+}
+
+// The intervals that ProfileSides puts on one side lie on one line, and where the side changes
+// the ring turns a corner (also from the last interval to the first), for every size, polygon
+// and flag. A crystallized side's intervals of no length have no direction and are passed over
+// (the last of them ends at corner 0 as a copy of corner s, a rounding away).
+TEST(ProfileSides, GatherTheIntervalsOfEachFlatSideAndChangeAtTheCorners) {
+  // The sine of the turn from o -> p to p -> q.
+  const auto turnOf = [](const TProfilePoint& o, const TProfilePoint& p, const TProfilePoint& q) {
+    return ((p.a - o.a) * (q.b - p.b) - (p.b - o.b) * (q.a - p.a)) /
+           (std::hypot(p.a - o.a, p.b - o.b) * std::hypot(q.a - p.a, q.b - p.b));
+  };
+  for (std::int32_t points : kSizes) {
+    for (std::int32_t shape = 1; shape <= 6; ++shape) {
+      for (int flags = 0; flags < 4; ++flags) {
+        const bool rotated = flags & 1, crystallized = flags & 2;
+        const TProfile p = Build(points, shape, rotated, crystallized);
+        const TProfileSides sides = ProfileSides(points, shape);
+        SCOPED_TRACE(testing::Message()
+                     << points << " points, shape " << shape << ", flags " << flags);
+        std::vector<int> intervals;  // those with a length, in order
+        for (int i = 0; i + 1 < points; ++i) {
+          if (i > 0) {
+            ASSERT_GE(sides[i], sides[i - 1]) << i;  // in order around the ring
+          }
+          if (std::hypot(p[i + 1].a - p[i].a, p[i + 1].b - p[i].b) > 1e-9) intervals.push_back(i);
+        }
+        for (std::size_t n = 0; n < intervals.size(); ++n) {
+          const int i = intervals[n], next = intervals[(n + 1) % intervals.size()];
+          const double turn = turnOf(p[i], p[next], p[next + 1]);
+          if (sides[i] == sides[next]) {
+            EXPECT_NEAR(turn, 0, 1e-9) << i;
+          } else {
+            EXPECT_GT(std::abs(turn), 0.5) << i;  // 45 degrees or more: an octagon's corner
+          }
+        }
+        for (int i = points - 1; i < kGridSide; ++i) EXPECT_EQ(sides[i], 0) << i;
+      }
+    }
+  }
+}
+
+TEST(ProfileSides, OfACircleAreOneSideAndOfATriangleIn33Points12_8_12) {
+  for (std::int32_t shape : {0, -1, 7}) {
+    const TProfileSides sides = ProfileSides(33, shape);
+    EXPECT_TRUE(std::all_of(sides.begin(), sides.end(), [](std::int32_t k) { return k == 0; }));
+  }
+  const TProfileSides triangle = ProfileSides(33, 1);
+  EXPECT_EQ(triangle[11], 0);
+  EXPECT_EQ(triangle[12], 1);
+  EXPECT_EQ(triangle[19], 1);
+  EXPECT_EQ(triangle[20], 2);
+  EXPECT_EQ(triangle[31], 2);
+  // In 5 points the octagon's even sides get no interval.
+  const TProfileSides octagon = ProfileSides(5, 6);
+  EXPECT_EQ((std::vector<std::int32_t>(octagon.begin(), octagon.begin() + 4)),
+            (std::vector<std::int32_t>{1, 3, 5, 7}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace coil {
 /// Calls `f` with each stored parameter's member pointer, an integer's or a boolean's.
 template <class F>
 void ForEachStoredMember(F f) {
-  for (const TStoredSetting& stored : kStoredSettings) std::visit(f, stored.member);
+  for (const TCoilParameter& stored : kCoilParameters) std::visit(f, stored.member);
 }
 
 template <class Member>

@@ -160,9 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The parameters that an earlier run left in memory, the stored ones, and the record.
   CoilSettings = DecodeAnyCoilSettings(in);
   TMemoryRegistryStore store;
-  for (const TStoredSetting& stored : kStoredSettings) {
+  for (const TCoilParameter& stored : kCoilParameters) {
     if (in.ConsumeBool()) {
-      store.PutValue(kSectionPath, stored.name, kRegDword,
+      store.PutValue(kSectionPath, stored.storedName, kRegDword,
                      testing_registry::Dword(static_cast<std::uint32_t>(SmallOrAny(in, -2, 300))));
     }
   }

@@ -42,8 +42,8 @@ struct TGuardedRecord {
 
 TCoilSettings DecodeSettings(FuzzedDataProvider& in, std::int32_t sizeCode) {
   TCoilSettings settings;
-  for (const TCoilParameter& parameter : kCoilParameters) {
-    settings.*parameter.member =
+  for (const TCoilParameter& parameter : NumberParameters()) {
+    settings.*parameter.Integer() =
         in.ConsumeIntegralInRange<std::int32_t>(parameter.min, parameter.Max(sizeCode));
   }
   settings.Clockwize = in.ConsumeBool() ? 1 : -1;

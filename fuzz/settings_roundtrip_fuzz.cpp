@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace coil;
   FuzzedDataProvider in(data, size);
   TMemoryRegistryStore store;
-  for (const TStoredSetting& stored : kStoredSettings) PutStoredValue(in, store, stored.name);
+  for (const TCoilParameter& stored : kCoilParameters) PutStoredValue(in, store, stored.storedName);
   const TCoilSettings saved = CoilSettings;
   CoilSettings = DecodeAnyCoilSettings(in);
 

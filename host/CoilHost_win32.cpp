@@ -17,7 +17,9 @@
 #include "coil/CoilSettings.h"
 #include "coil/GridFile.h"
 #include "host/PluginLibrary_win32.h"
+#include "sculpt/PluginNames.h"
 #include "sculpt/uSculptedPrim.h"
+#include "text/WideText_win32.h"
 #include "toolkit/Handles_win32.h"
 
 namespace {
@@ -69,7 +71,7 @@ void RunPlugin(HWND window) {
 
 // Closes the plug-in's dialog as the user would, by its close box.
 void CloseDialog() {
-  if (HWND dialog = FindWindowW(nullptr, L"Coil Plug-in")) {
+  if (HWND dialog = FindWindowW(nullptr, coil::WideText(coil::kPluginDialogCaption))) {
     PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
 }
@@ -147,7 +149,7 @@ HMENU BuildMenu(const wchar_t* pluginName) {
 int main() {
   int argc = 0;
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  std::wstring pluginPath = coil::ProgramFolder() + L"Coil.plg";
+  std::wstring pluginPath = coil::ProgramFolder() + coil::WideText(coil::kPluginModuleFile);
   bool runAtStart = false;
   for (int i = 1; i < argc; ++i) {
     const std::wstring arg = argv[i];

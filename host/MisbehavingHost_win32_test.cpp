@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
-#include "host/PluginFixture_win32.h"
+#include "testing/PluginFixture_win32.h"
 #include "testing/ProcessLevels_win32.h"
 #include "testing/toolkit/WindowsUser_win32.h"
+#include "toolkit/FormWindow_win32.h"
 
 namespace coil {
 namespace {
@@ -40,7 +41,7 @@ bool CentredOn(const RECT& inner, const RECT& outer) {
 bool HasOwnWindowClass(HMODULE module) {
   WNDCLASSEXW description = {};
   description.cbSize = sizeof description;
-  return GetClassInfoExW(module, L"CoilForm", &description) ||
+  return GetClassInfoExW(module, kFormWindowClass, &description) ||
          GetClassInfoExW(module, L"CoilPreview", &description);
 }
 
@@ -148,14 +149,14 @@ TEST_F(MisbehavingHostOnDisplay, LoadsCallsAndUnloadsLeaveNothingBehind) {
       windows = CountThreadWindows();
       handles = CountHandles();
     }
-    plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + L"Coil.plg");
+    plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + WideText(kPluginModuleFile));
   }
   plugin_.reset();
   EXPECT_EQ(CountThreadWindows(), windows);
   // Wine's own user32 makes a handle or two on demand (seen under load); a leak per cycle would
   // show as hundreds.
   EXPECT_LE(CountHandles(), handles + 2);
-  EXPECT_EQ(GetModuleHandleW(L"Coil.plg"), first);  // still there: pinned
+  EXPECT_EQ(GetModuleHandleW(WideText(kPluginModuleFile)), first);  // still there: pinned
 }
 
 // The host's record ends where its memory does: the page behind it is not there. The module

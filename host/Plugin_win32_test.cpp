@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
-#include "host/PluginFixture_win32.h"
 #include "host/PluginLibrary_win32.h"
 #include "plugin/CoilError.h"
 #include "plugin/FloatingPointGuard.h"
 #include "testing/ModuleImage_win32.h"
+#include "testing/PluginFixture_win32.h"
 #include "testing/toolkit/WindowsUser_win32.h"
 
 namespace coil {

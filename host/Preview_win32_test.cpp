@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
-#include "host/PluginFixture_win32.h"
 #include "render/CoilPicture.h"
 #include "render/MapConsumers.h"
 #include "render/SculptMap.h"
+#include "testing/PluginFixture_win32.h"
 #include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Handles_win32.h"

@@ -1,4 +1,4 @@
-// BuildCoilMesh, EnclosedVolume, EnclosesNothing, FacetNormal and MapTexCoord.
+// BuildCoilMesh, EnclosedVolume, EnclosesNothing, MeshHeight, FacetNormal and MapTexCoord.
 //
 // The grid repeats points: the ring's last column is its first, each end row is one point (the
 // centre of a cap), a faceted polygon repeats its corners, and a tube of width 0 is one point a
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <compare>
 #include <map>
 #include <tuple>
 
@@ -50,12 +51,22 @@ TPointKey KeyOf(const float* p) {
   return key;
 }
 
-// A triangle as the grid gives it, its corners as welded points and grid points.
+// A triangle as the grid gives it, its corners as welded points and grid points, and the side of
+// the cross-section that its cell lies on.
 struct TGridTriangle {
   std::array<std::uint32_t, 3> point;
   std::array<TGridPoint, 3> gridPoint;
   TPart part;
+  std::int32_t side;
   bool dropped = false;
+};
+
+// What a corner's normal is shared with: its cap, the corners of its side of the cross-section at
+// its point, or nothing (its triangle's own).
+struct TNormalKey {
+  enum TKind { Cap, Side, Own } kind;
+  std::uint64_t of;  // the cap, (point, side), or the triangle
+  auto operator<=>(const TNormalKey&) const = default;
 };
 
 // The triangle's corners turned so that the smallest comes first: the same key for the same
@@ -151,7 +162,8 @@ TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid) {
           static_cast<float>(p.v) / static_cast<float>(grid.RowCount - 1)};
 }
 
-TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
+TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
+                        const TProfileSides& sides) {
   std::vector<TMeshVector> points;
   std::vector<TPointKey> keys;
   const std::vector<std::uint32_t> pointOf = WeldGrid(CP, grid, points, keys);
@@ -166,15 +178,19 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
         const std::array<std::uint32_t, 3> p{pointAt(corners[0]), pointAt(corners[1]),
                                              pointAt(corners[2])};
         if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0]) continue;
-        triangles.push_back({p, corners, PartOfCell(v, grid)});
+        triangles.push_back({p, corners, PartOfCell(v, grid), sides[u]});
       }
     }
   }
   DropFacingPairs(triangles, keys);
 
-  // Area-weighted normals: the sum over each cap, and over the side triangles at each point.
+  // Area-weighted normals: the sum over each cap, and over the triangles of each side of the
+  // cross-section at each point.
+  const auto sideOf = [](std::uint32_t point, std::int32_t side) {
+    return (std::uint64_t{point} << 32) | static_cast<std::uint32_t>(side);
+  };
   TVec capSum[2] = {{0, 0, 0}, {0, 0, 0}};
-  std::vector<TVec> sideSum(points.size(), TVec{0, 0, 0});
+  std::map<std::uint64_t, TVec> sideSum;
   std::vector<TVec> area(triangles.size());
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const TGridTriangle& t = triangles[i];
@@ -182,7 +198,10 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
     area[i] = AreaVector(ToDouble(points[t.point[0]]), ToDouble(points[t.point[1]]),
                          ToDouble(points[t.point[2]]));
     if (t.part == TPart::Side) {
-      for (const std::uint32_t p : t.point) sideSum[p] = sideSum[p] + area[i];
+      for (const std::uint32_t p : t.point) {
+        TVec& sum = sideSum.try_emplace(sideOf(p, t.side), TVec{0, 0, 0}).first->second;
+        sum = sum + area[i];
+      }
     } else {
       TVec& cap = capSum[t.part == TPart::TopCap ? 0 : 1];
       cap = cap + area[i];
@@ -191,7 +210,7 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
 
   TCoilMesh mesh;
   TIndexer<std::uint32_t> positionIndex;
-  TIndexer<std::int64_t> normalIndex;  // -1, -2: the caps; -3 - i: triangle i's own; else a point's
+  TIndexer<TNormalKey> normalIndex;
   TIndexer<std::pair<std::int32_t, std::int32_t>> texCoordIndex;
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const TGridTriangle& t = triangles[i];
@@ -205,13 +224,13 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
       // Where the smooth normal turns away from this triangle (at the tip of a tube that
       // narrows to nothing, the triangles around the point face every way), the corner takes
       // the triangle's own.
-      const TVec& sum =
-          t.part == TPart::Side ? sideSum[t.point[k]] : capSum[t.part == TPart::TopCap ? 0 : 1];
+      const std::uint64_t cap = t.part == TPart::TopCap ? 0 : 1;
+      const std::uint64_t side = sideOf(t.point[k], t.side);
+      const TVec& sum = t.part == TPart::Side ? sideSum.at(side) : capSum[cap];
       const bool own = Dot(sum, area[i]) <= 0.0;
-      const std::int64_t normalKey = own                       ? -3 - std::int64_t(i)
-                                     : t.part == TPart::Side   ? std::int64_t{t.point[k]}
-                                     : t.part == TPart::TopCap ? -1
-                                                               : -2;
+      const TNormalKey normalKey = own                     ? TNormalKey{TNormalKey::Own, i}
+                                   : t.part == TPart::Side ? TNormalKey{TNormalKey::Side, side}
+                                                           : TNormalKey{TNormalKey::Cap, cap};
       out[k].normal = normalIndex(normalKey, isNew);
       if (isNew) mesh.normals.push_back(Unit(own ? area[i] : sum));
 
@@ -222,6 +241,11 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid) {
     mesh.triangles.push_back(out);
   }
   return mesh;
+}
+
+TCoilMesh BuildCoilMesh(const TSPCtrlState& CS, const TCoilSettings& settings) {
+  const TGridSize grid = GridSizeForCode(CS.AR);
+  return BuildCoilMesh(CS.CP, grid, ProfileSides(grid.ProfilePoints, settings.Shape));
 }
 
 double EnclosedVolume(const TCoilMesh& mesh) {
@@ -246,6 +270,14 @@ bool EnclosesNothing(const TCoilMesh& mesh) {
   }
   const TVec size = ToDouble(high) - ToDouble(low);
   return IsNoVolume(EnclosedVolume(mesh), std::max({size.x, size.y, size.z}));
+}
+
+double MeshHeight(const TCoilMesh& mesh) {
+  if (mesh.positions.empty()) return 0.0;
+  const auto [low, high] =
+      std::minmax_element(mesh.positions.begin(), mesh.positions.end(),
+                          [](const TMeshVector& a, const TMeshVector& b) { return a[2] < b[2]; });
+  return double{(*high)[2]} - double{(*low)[2]};
 }
 
 std::vector<TMeshVector> ScaledPositions(const TCoilMesh& mesh, double scale) {

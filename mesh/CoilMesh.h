@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "coil/CoilSettings.h"
+#include "coil/Profile.h"
 #include "render/GridMesh.h"
 #include "sculpt/uSculptedPrim.h"
 
@@ -29,7 +30,8 @@ using TMeshTriangle = std::array<TMeshCorner, 3>;
 /// The mesh: each position once (the grid's coincident points welded), each triangle
 /// counter-clockwise as seen from outside. Every edge between two positions belongs to exactly
 /// two triangles, one in each direction. A normal is shared by the corners of one smooth stretch:
-/// one for each flat cap, one per position on the tube's side.
+/// one for each flat cap, and on the tube's side one per position and side of the cross-section,
+/// so that a polygon's sides meet at hard edges and each side is smooth along the tube.
 struct TCoilMesh {
   std::vector<TMeshVector> positions;
   std::vector<TMeshVector> normals;  // unit length
@@ -45,8 +47,14 @@ TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid);
 /// The mesh of the used block of CP. Each cell is cut into its CellTriangles; triangles with two
 /// corners at one position are dropped, and so are pairs of triangles that cover each other face to
 /// face (as where a coil folds flat onto itself), so that a coil that encloses nothing gives a mesh
-/// with no triangles or a flat one.
-TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid);
+/// with no triangles or a flat one. `sides` gives the side of the cross-section that each column
+/// of cells lies on (ProfileSides of the coil's shape; all 0 for a tube smooth all round).
+TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
+                        const TProfileSides& sides);
+
+/// The mesh of the coil that GenerateCoil wrote into CS from `settings` (CS.AR its size code),
+/// with the hard edges of its shape's corners.
+TCoilMesh BuildCoilMesh(const TSPCtrlState& CS, const TCoilSettings& settings);
 
 /// The volume the triangles enclose, positive when they are wound outwards; in double precision.
 double EnclosedVolume(const TCoilMesh& mesh);
@@ -54,6 +62,9 @@ double EnclosedVolume(const TCoilMesh& mesh);
 /// Whether the mesh encloses no volume worth the name: none at all, or less than a millionth of
 /// the cube of its largest extent (a flat or empty mesh).
 bool EnclosesNothing(const TCoilMesh& mesh);
+
+/// How tall the mesh is: the extent of its positions along z, the coil's axis (0 for no positions).
+double MeshHeight(const TCoilMesh& mesh);
 
 /// The mesh's positions, each coordinate multiplied by `scale` in double precision and rounded to
 /// single precision once: what the files hold.

@@ -39,12 +39,14 @@ void PrintTo(const TCase& c, std::ostream* os) {
 
 struct TGenerated {
   std::unique_ptr<TSPCtrlState> record = std::make_unique<TSPCtrlState>();
+  TCoilSettings settings;
   TGridSize grid{};
+  TCoilMesh Mesh() const { return BuildCoilMesh(*record, settings); }
 };
 
 TGenerated Generate(const TCase& c) {
   TGenerated g;
-  TCoilSettings s;
+  TCoilSettings& s = g.settings;
   s.Shape = c.shape;
   s.Clockwize = c.clockwize;
   s.ShapeRotated = c.rotated;
@@ -98,7 +100,7 @@ class CoilMeshOf : public testing::TestWithParam<TCase> {};
 
 TEST_P(CoilMeshOf, IsAClosedSurfaceOfDistinctPointsEnclosingTheGridsVolume) {
   const TGenerated g = Generate(GetParam());
-  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+  const TCoilMesh mesh = g.Mesh();
   ExpectClosed(mesh);
   std::set<TMeshVector> distinct(mesh.positions.begin(), mesh.positions.end());
   EXPECT_EQ(distinct.size(), mesh.positions.size());
@@ -110,9 +112,9 @@ TEST_P(CoilMeshOf, IsAClosedSurfaceOfDistinctPointsEnclosingTheGridsVolume) {
   EXPECT_NEAR(coil::GridVolume(g.record->CP, g.grid), EnclosedVolume(mesh), gridVolume * 1e-9);
 }
 
-TEST_P(CoilMeshOf, HasUnitNormalsOutwardsFlatOnTheCapsAndSmoothOnTheSide) {
+TEST_P(CoilMeshOf, HasUnitNormalsOutwardsOneACapAndOneASideAtEachPoint) {
   const TGenerated g = Generate(GetParam());
-  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+  const TCoilMesh mesh = g.Mesh();
   for (const TMeshVector& n : mesh.normals) {
     EXPECT_NEAR(std::sqrt(Dot(ToVec(n.data()), ToVec(n.data()))), 1.0, 1e-6);
   }
@@ -126,7 +128,8 @@ TEST_P(CoilMeshOf, HasUnitNormalsOutwardsFlatOnTheCapsAndSmoothOnTheSide) {
     }
   }
   // A cap centre has its cap's one normal; a point where a cap meets the side has that and the
-  // side's; a point inside the side has one normal for all its triangles.
+  // side's; a point inside the side has one normal for all its triangles. Point 0 of a ring is a
+  // corner of every polygon, where two sides meet, each with a normal of its own.
   const TGridPoint centre{0, 0}, rim{0, 2}, side{0, g.grid.RowCount / 2};
   std::map<TMeshVector, std::uint32_t> positionOf;
   for (std::uint32_t i = 0; i < mesh.positions.size(); ++i) positionOf[mesh.positions[i]] = i;
@@ -135,10 +138,44 @@ TEST_P(CoilMeshOf, HasUnitNormalsOutwardsFlatOnTheCapsAndSmoothOnTheSide) {
     return normalsAt[positionOf.at({q[0], q[1], q[2]})].size();
   };
   if (GetParam().widthTop == 0) return;  // the top end is a tip, not a cap
+  const std::size_t sides = GetParam().shape > 0 ? 2 : 1;
   EXPECT_EQ(at(centre), 1u);
   if (g.grid.RowCount > 5) {
-    EXPECT_EQ(at(rim), 2u);
-    EXPECT_EQ(at(side), 1u);
+    EXPECT_EQ(at(rim), 1 + sides);
+    EXPECT_EQ(at(side), sides);
+  }
+}
+
+// Around a body ring, a circle's points have one normal each; a polygon's have two where the
+// ring turns a corner (one for each side that meets there) and one along a side; and the normals
+// that one side has at one ring lie close together, flat across the tube.
+TEST_P(CoilMeshOf, SplitsTheNormalsOfTheSideAtThePolygonsCornersOnly) {
+  const TGenerated g = Generate(GetParam());
+  const TCoilMesh mesh = g.Mesh();
+  const std::int32_t P = g.grid.ProfilePoints, v = g.grid.RowCount / 2;
+  if (g.grid.RowCount <= 7) return;  // no ring away from the caps
+  std::map<TMeshVector, std::uint32_t> positionOf;
+  for (std::uint32_t i = 0; i < mesh.positions.size(); ++i) positionOf[mesh.positions[i]] = i;
+  std::map<std::uint32_t, std::set<std::uint32_t>> normalsAt;  // position -> its normals
+  for (const TMeshTriangle& t : mesh.triangles) {
+    for (const TMeshCorner& c : t) normalsAt[c.position].insert(c.normal);
+  }
+  // The ring's distinct points, in order.
+  std::vector<TMeshVector> ring;
+  for (std::int32_t u = 0; u + 1 < P; ++u) {
+    const float* q = g.record->CP[u][v];
+    const TMeshVector p{q[0], q[1], q[2]};
+    if (ring.empty() || p != ring.back()) ring.push_back(p);
+  }
+  if (ring.back() == ring.front()) ring.pop_back();
+  const std::size_t n = ring.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    const TVec in = ToVec(ring[j].data()) - ToVec(ring[(j + n - 1) % n].data());
+    const TVec out = ToVec(ring[(j + 1) % n].data()) - ToVec(ring[j].data());
+    const TVec turn = Cross(Normalized(in), Normalized(out));
+    const bool corner = GetParam().shape > 0 && Dot(turn, turn) > 0.01;
+    EXPECT_EQ(normalsAt.at(positionOf.at(ring[j])).size(), corner ? 2u : 1u)
+        << "point " << j << " of ring " << v;
   }
 }
 
@@ -154,7 +191,7 @@ TEST(CoilMesh, KeepsApartTheTurnsThatMeetAtAPoint) {
   // These turns run into each other, and three points of one turn are bit for bit points of
   // another: welded, the surface would be pinched there.
   const TGenerated g = Generate({4, 0, 1, false, false, 20, 90, 0});
-  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+  const TCoilMesh mesh = g.Mesh();
   ExpectClosed(mesh);
   const std::set<TMeshVector> distinct(mesh.positions.begin(), mesh.positions.end());
   EXPECT_EQ(distinct.size() + 3, mesh.positions.size());
@@ -162,14 +199,14 @@ TEST(CoilMesh, KeepsApartTheTurnsThatMeetAtAPoint) {
 
 TEST(CoilMesh, OfACircleHasOneTriangleACellAtTheEndsAndTwoElsewhere) {
   const TGenerated g = Generate({0});
-  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+  const TCoilMesh mesh = g.Mesh();
   EXPECT_EQ(mesh.triangles.size(), 2u * 32 * 31);
   EXPECT_EQ(mesh.positions.size(), 32u * 31 + 2);  // closing column and end rows welded
 }
 
 TEST(CoilMesh, TakesEachCornersTextureCoordinateFromItsGridPoint) {
   const TGenerated g = Generate({1});
-  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+  const TCoilMesh mesh = g.Mesh();
   EXPECT_EQ(MapTexCoord({64, 16}, g.grid), (TMeshTexCoord{1.0f, 1.0f}));
   EXPECT_EQ(MapTexCoord({16, 4}, g.grid), (TMeshTexCoord{0.25f, 0.25f}));
   // Cell (0, 1) is cut from (1, 1) to (0, 2): its first triangle is (0, 1), (1, 1), (0, 2).
@@ -192,7 +229,7 @@ TEST(CoilMesh, TakesEachCornersTextureCoordinateFromItsGridPoint) {
 
 TEST(CoilMesh, OfATubeOfNoWidthIsEmptyAndEnclosesNothing) {
   const TGenerated g = Generate({0, 0, 1, false, false, 4, 0, 0});
-  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+  const TCoilMesh mesh = g.Mesh();
   EXPECT_TRUE(mesh.triangles.empty());
   EXPECT_TRUE(mesh.positions.empty());
   EXPECT_TRUE(EnclosesNothing(mesh));
@@ -201,7 +238,7 @@ TEST(CoilMesh, OfATubeOfNoWidthIsEmptyAndEnclosesNothing) {
 TEST(CoilMesh, OfTheOneRingCoilIsClosedAndFlat) {
   for (const std::int32_t shape : {0, 2}) {
     const TGenerated g = Generate({3, shape});
-    const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+    const TCoilMesh mesh = g.Mesh();
     ExpectClosed(mesh);
     EXPECT_TRUE(EnclosesNothing(mesh));
     EXPECT_EQ(EnclosedVolume(mesh), 0.0);
@@ -212,18 +249,17 @@ TEST(CoilMesh, DropsTheFacesOfACoilFoldedOntoItself) {
   // With the same factors at both ends the one-ring coil's bottom end lies on its top end: the
   // triangles face each other in pairs, and each pair goes.
   TGenerated g;
-  TCoilSettings s;
-  s.ZPosTop = s.ZPosBottom = 127;
-  GenerateCoil(*g.record, s, 3);
+  g.settings.ZPosTop = g.settings.ZPosBottom = 127;
+  GenerateCoil(*g.record, g.settings, 3);
   g.grid = GridSizeForCode(3);
-  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+  const TCoilMesh mesh = g.Mesh();
   EXPECT_TRUE(mesh.triangles.empty());
   EXPECT_TRUE(EnclosesNothing(mesh));
 }
 
 TEST(CoilMesh, ScalesEveryCoordinateOnce) {
   const TGenerated g = Generate({0});
-  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid);
+  const TCoilMesh mesh = g.Mesh();
   const auto scaled = ScaledPositions(mesh, 21.5);
   ASSERT_EQ(scaled.size(), mesh.positions.size());
   for (std::size_t i = 0; i < scaled.size(); ++i) {

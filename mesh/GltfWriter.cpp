@@ -1,5 +1,9 @@
 // FormatGlb: the JSON chunk is written by hand, as its few objects are fixed; every number in it is
 // an integer or a float's exact value.
+//
+// glTF fixes its axes: +Y is up and +Z faces the viewer. The coil's axis is z, so the file holds
+// (x, z, -y) of every position and normal, which every conformant importer turns back into its own
+// world: the coil lands upright, on the points of the STL and the COLLADA (which says Z_UP).
 #include "mesh/GltfWriter.h"
 
 #include <algorithm>
@@ -37,6 +41,11 @@ TVertices Vertices(const TCoilMesh& mesh) {
     }
   }
   return vertices;
+}
+
+// A vector of the mesh in glTF's axes. 0 - y rather than -y, so that no coordinate is -0.
+TMeshVector YUp(const TMeshVector& v) {
+  return {v[0], v[2], 0.0f - v[1]};
 }
 
 void AppendVectorText(std::string& json, const TMeshVector& v) {
@@ -79,7 +88,8 @@ std::string FormatGlb(const TCoilMesh& mesh, double scale, std::string_view gene
   if (mesh.triangles.empty()) {
     json += R"("nodes":[{"name":"coil"}]})";
   } else {
-    const std::vector<TMeshVector> positions = ScaledPositions(mesh, scale);
+    std::vector<TMeshVector> positions = ScaledPositions(mesh, scale);
+    for (TMeshVector& p : positions) p = YUp(p);
     const TVertices vertices = Vertices(mesh);
     const auto count = static_cast<std::uint32_t>(vertices.corners.size());
 
@@ -103,7 +113,7 @@ std::string FormatGlb(const TCoilMesh& mesh, double scale, std::string_view gene
     endView(kArrayBuffer);
     beginView();
     for (const TMeshCorner& c : vertices.corners) {
-      for (const float n : mesh.normals[c.normal]) AppendFloat32(bin, n);
+      for (const float n : YUp(mesh.normals[c.normal])) AppendFloat32(bin, n);
     }
     endView(kArrayBuffer);
     beginView();

@@ -5,8 +5,8 @@
 #include <set>
 #include <tuple>
 
-#include "mesh/MeshTesting.h"
 #include "testing/LittleEndian.h"
+#include "testing/SmallCoilMesh.h"
 
 namespace coil {
 namespace {
@@ -49,23 +49,31 @@ TEST(FormatGlb, HoldsEachDistinctCornerOnceWithTheBoundsOfThePositions) {
             std::string::npos);
   EXPECT_NE(glb.json.find("\"count\":" + std::to_string(indices) + ",\"type\":\"SCALAR\""),
             std::string::npos);
-  // The first vertex is the first triangle's first corner; its texture coordinate counts down
-  // from the top of the image.
+  // The first vertex is the first triangle's first corner, turned +Y up, with its normal; its
+  // texture coordinate counts down from the top of the image.
   const TMeshCorner& first = mesh.triangles[0][0];
-  EXPECT_EQ(LittleEndianFloat(glb.bin, 0), mesh.positions[first.position][0]);
+  const TMeshVector& p = mesh.positions[first.position];
+  const TMeshVector& n = mesh.normals[first.normal];
+  for (const auto& [at, expected] : {std::pair{0, p[0]}, {4, p[2]}, {8, -p[1]}}) {
+    EXPECT_EQ(LittleEndianFloat(glb.bin, at), expected) << at;
+  }
+  for (const auto& [at, expected] : {std::pair{0, n[0]}, {4, n[2]}, {8, -n[1]}}) {
+    EXPECT_EQ(LittleEndianFloat(glb.bin, vertices * 12 + at), expected) << at;
+  }
   EXPECT_EQ(LittleEndianFloat(glb.bin, vertices * 24 + 4),
             1.0f - mesh.texCoords[first.texCoord][1]);
 }
 
-TEST(FormatGlb, WritesTheBoundsAsTheFloatsExactValues) {
+// glTF's +Y is up: the coil's z, and its y turned into -z; no coordinate becomes -0.
+TEST(FormatGlb, WritesTheBoundsAsTheFloatsExactValuesInGltfsAxes) {
   TCoilMesh mesh;
-  mesh.positions = {{0.1f, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  mesh.positions = {{0.1f, 0, 0}, {0, 1, 0}, {0, 0, 2}};
   mesh.normals = {{1, 0, 0}};
   mesh.texCoords = {{0, 0}};
   mesh.triangles = {{{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}}};
   const TGlb glb = Chunks(FormatGlb(mesh, 1.0, "t"));
-  EXPECT_NE(glb.json.find("\"max\":[0.10000000149011612,1,1]"), std::string::npos) << glb.json;
-  EXPECT_NE(glb.json.find("\"min\":[0,0,0]"), std::string::npos) << glb.json;
+  EXPECT_NE(glb.json.find("\"min\":[0,0,-1],\"max\":[0.10000000149011612,2,0]"), std::string::npos)
+      << glb.json;
 }
 
 TEST(FormatGlb, OfAnEmptyMeshIsTheNodeAlone) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mesh/MeshTesting.h"
+#include "testing/SmallCoilMesh.h"
 
 namespace coil {
 namespace {

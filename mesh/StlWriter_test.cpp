@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "mesh/MeshTesting.h"
 #include "testing/LittleEndian.h"
+#include "testing/SmallCoilMesh.h"
 
 namespace coil {
 namespace {

@@ -10,14 +10,14 @@
 #include "plugin/ErrorText_win32.h"
 #include "plugin/FloatingPointGuard.h"
 #include "registry/RegistryStore_win32.h"
+#include "sculpt/PluginNames.h"
 #include "sculpt/uSculptedPrim.h"
+#include "text/WideText_win32.h"
 #include "toolkit/Platform_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
 #include "ui/uCoilDlg.h"
 
 namespace {
-
-constexpr wchar_t kPluginName[] = L"Coil";
 
 // Whether a PluginExec is running.
 std::atomic<bool> running{false};
@@ -58,7 +58,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
 }
 
 __stdcall const wchar_t* PluginName() {
-  return kPluginName;
+  return coil::WideText(coil::kPluginDisplayName);
 }
 
 __stdcall bool PluginExec(void* /*owner: the host's component*/, coil::TSPCtrlState* record) {

@@ -203,10 +203,7 @@ std::array<float, 3> Background(double down) {
   return {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z)};
 }
 
-// A picture of fewer samples is drawn on one thread: waking the others would cost more than
-// they save.
-constexpr std::int64_t kSamplesForBands = 100'000;
-constexpr unsigned kMostThreads = 4;
+constexpr unsigned kMostBands = 4;
 
 }  // namespace
 
@@ -244,10 +241,12 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
   return TCoilPictureDrawer().Draw(CP, grid, view, width, height, marked, supersampling, look);
 }
 
-TCoilPictureDrawer::TCoilPictureDrawer()
-    : workers_(static_cast<std::int32_t>(
-                   std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)) -
-               1) {}
+std::int32_t MachineBands() {
+  return static_cast<std::int32_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostBands));
+}
+
+TCoilPictureDrawer::TCoilPictureDrawer(std::int32_t bands)
+    : bands_(std::max(bands, 1)), workers_(bands_ - 1) {}
 
 const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize& grid,
                                        const TView& view, std::int32_t width, std::int32_t height,
@@ -342,7 +341,7 @@ const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize
   // Each band of rows sees every triangle in the same order, so the picture is the same however
   // it is split; the bands share nothing else.
   const std::int32_t bands =
-      static_cast<std::int64_t>(sampleW) * sampleH < kSamplesForBands ? 1 : workers_.Width();
+      static_cast<std::int64_t>(sampleW) * sampleH < kSamplesForBands ? 1 : bands_;
   workers_.Run(bands, [&](std::int32_t band) {
     const std::int32_t first = static_cast<std::int32_t>(std::int64_t{sampleH} * band / bands);
     const std::int32_t end = static_cast<std::int32_t>(std::int64_t{sampleH} * (band + 1) / bands);

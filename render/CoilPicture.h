@@ -72,12 +72,21 @@ TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const 
                          std::int32_t supersampling = kDefaultSupersampling,
                          const TSurfaceLook& look = {});
 
+/// A picture of fewer samples (pixels before the supersampling shrinks them) is drawn in one
+/// band: waking other threads would cost more than they save.
+inline constexpr std::int64_t kSamplesForBands = 100'000;
+
+/// The bands of rows that a drawer draws a large picture in unless told: one a processor, up to
+/// four.
+std::int32_t MachineBands();
+
 /// Draws the pictures of RenderCoilPicture one after another, each in the memory of the last
 /// (the live preview draws one a frame: a fresh buffer of a frame's size costs its page faults),
-/// a large picture in bands of rows on threads that the drawer keeps.
+/// a picture of kSamplesForBands or more in `bands` (1 or more) bands of rows at once, on threads
+/// that the drawer keeps.
 class TCoilPictureDrawer {
  public:
-  TCoilPictureDrawer();
+  explicit TCoilPictureDrawer(std::int32_t bands = MachineBands());
 
   /// The picture that RenderCoilPicture gives for the same arguments, until the next Draw.
   const TImage& Draw(const TControlPoints& CP, const TGridSize& grid, const TView& view,
@@ -93,6 +102,7 @@ class TCoilPictureDrawer {
   TRaster raster_;
   std::vector<TTriangle> triangles_;
   TImage shrunk_;  // the supersampled picture, downsampled
+  std::int32_t bands_;
   TWorkerThreads workers_;
 };
 

@@ -229,5 +229,41 @@ TEST(TCoilPictureDrawer, DrawsEachPictureAsRenderCoilPictureDoesAlone) {
   }
 }
 
+// A large picture is drawn in bands of rows, as many as the drawer is given: with any count, and
+// with heights that are and are not a multiple of it, the pixels are those of one band.
+TEST(TCoilPictureDrawer, DrawsInAnyNumberOfBandsThePixelsOfOne) {
+  auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings settings;
+  settings.Shape = 3;
+  GenerateCoil(*record, settings, 1);
+  const TGridSize grid = GridSizeForCode(1);
+  struct TCase {
+    std::int32_t width, height, supersampling;  // the samples' rows: a multiple of
+  };
+  const TCase cases[] = {
+      {400, 300, 1},  // 1, 2, 3 and 4
+      {320, 313, 1},  // 1 only
+      {330, 322, 1},  // 1 and 2
+      {333, 303, 1},  // 1 and 3
+      {170, 151, 2},  // 1 and 2, supersampled
+      {20000, 5, 1},  // 1 only, with fewer rows than some bands
+      {20000, 6, 1},  // 1, 2 and 3
+  };
+  for (const std::int32_t bands : {1, 2, 3, 4}) {
+    TCoilPictureDrawer drawer(bands);  // one drawer for every picture, each in the last's memory
+    for (const TCase& c : cases) {
+      ASSERT_GE(std::int64_t{c.width} * c.height * c.supersampling * c.supersampling,
+                kSamplesForBands);
+      const TImage oneBand = TCoilPictureDrawer(1).Draw(record->CP, grid, TView{}, c.width,
+                                                        c.height, {}, c.supersampling);
+      const TImage& drawn =
+          drawer.Draw(record->CP, grid, TView{}, c.width, c.height, {}, c.supersampling);
+      ASSERT_EQ(drawn.width, c.width);
+      ASSERT_EQ(drawn.height, c.height);
+      EXPECT_EQ(drawn.rgb, oneBand.rgb) << bands << " bands, " << c.width << "x" << c.height;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace coil

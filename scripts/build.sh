@@ -9,9 +9,11 @@
 # processors' worth of jobs, and none while the load is above the processors' count: each one's last
 # long compiles and links overlap the others' work. With fewer they would only crowd each other:
 # they run in two chains, each with half the processors. Each build's output goes to
-# build/<preset>.log, shown when it fails. The Wine prefixes of the Windows tests are made
-# meanwhile. With CI=true, warnings are errors (COIL_WERROR) and the host demo is skipped
-# (COIL_NO_HOST).
+# build/<preset>.log, shown when it fails. Its steps of another kind are scripts of their own that
+# it calls: installing what is missing (scripts/install-deps.sh), first; making the Wine prefixes
+# of the Windows tests (scripts/wine-session.sh prefixes), meanwhile; and the sample and the host
+# demo (scripts/demo.sh), last. With CI=true, warnings are errors (COIL_WERROR) and the host demo
+# is skipped (COIL_NO_HOST).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -63,12 +65,5 @@ for pid in "${builds[@]}"; do wait "$pid" || failed=1; done
 wait "$prefixes" || { cat build/wine-prefixes.log >&2; failed=1; }
 [ "$failed" = 0 ] || exit 1
 
-# A sample of the command-line generator: the default coil's sculpt map, surface and preview.
-mkdir -p sample
-build/native/tools/coilgen/coilgen --png sample/coil.png --obj sample/coil.obj \
-  --preview sample/coil-preview.png
-
-# The real plug-in in a host: on the user's display, or under Xvfb with a screenshot.
-if [ "${COIL_NO_HOST:-}" != 1 ]; then
-  scripts/run-host.sh || echo "build: the host demo did not run; the build itself is complete" >&2
-fi
+# The sample of the command-line generator and the plug-in in a host.
+scripts/demo.sh

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the README's pictures of coilgen's output for the default coil: its sculpt map, enlarged
 # five times pixel for pixel so that its layout shows, and its preview at the same height; and the
-# closed mesh of a coil of twice the default width, as a 3D tool shows it.
+# closed mesh of a coil of twice the default width, as a 3D tool shows it; and a hexagonal coil's
+# glTF as Blender imports and renders it (scripts/blender-picture.py).
 # Needs scripts/build.sh (or the native build) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,3 +12,10 @@ coilgen="${COIL_BUILD:-build/native}/tools/coilgen/coilgen"
 "$coilgen" --png - | convert png:- -sample 500% -strip docs/coilgen-map.png
 "$coilgen" --preview docs/coilgen-preview.png --preview-size 427x320
 "$(dirname "$coilgen")/mesh_picture" docs/coilgen-mesh.png --width-top 40 --width-bottom 40
+"$coilgen" --size 16x64 --half-turns 8 --shape hexagon --rotated --width-top 30 \
+  --width-bottom 30 --gltf build/blender-picture.glb
+# Blender takes the first python3 on PATH, which must be Debian's, with numpy.
+PATH=/usr/bin:/bin blender -b --factory-startup --python scripts/blender-picture.py -- \
+  build/blender-picture.glb build/blender-picture.png >build/blender-picture.log 2>&1 ||
+  { cat build/blender-picture.log >&2; exit 1; }
+convert build/blender-picture.png -strip -colors 256 docs/coilgen-blender.png

@@ -11,6 +11,7 @@ packages=(
   g++-aarch64-linux-gnu qemu-user                                          # the core on Arm
   clang-14 libclang-rt-14-dev llvm-14                                      # fuzzers, symbolizer
   admesh assimp-utils opencollada-tools libxml2-utils                      # readers of the meshes
+  blender python3-numpy prusa-slicer openscad                              # programs that open them
   clang-format-14                                                          # the layout check
 )
 # node and npm run the glTF validator (the build installs it with npm ci): Debian's, unless a node

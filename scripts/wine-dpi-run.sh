@@ -10,14 +10,12 @@ shift 2
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/wine-env.sh"
 source "$root/scripts/wine-lanes.sh"
+source "$root/scripts/xvfb.sh"
 export COIL_WINEPREFIX_FROM="$WINEPREFIX" COIL_WINEPREFIX="$(coil_resolution_prefix "$dpi")"
 source "$root/scripts/wine-env.sh"
 "$root/scripts/wine-prefix.sh" "$dpi"
 
-fd_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-xvfb=$!
-trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -f "$fd_file"' EXIT
-for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$fd_file")"
+coil_start_xvfb "$size" || true
+trap 'wineserver -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
+export DISPLAY="$xvfb_display"
 wine "$@"

@@ -12,6 +12,7 @@ set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
 source "$scripts/wine-env.sh"
 source "$scripts/wine-lanes.sh"
+source "$scripts/xvfb.sh"
 default_prefix="$WINEPREFIX"
 
 # make_prefix [LANE]: the default prefix, or lane LANE's as a copy of it.
@@ -38,13 +39,12 @@ make_resolution_prefixes() {
 # start_one NAME PREFIX: a private Xvfb and a persistent wine server for PREFIX, both detached from
 # the caller's terminal and output, so that ctest does not wait for them.
 start_one() {
-  local name="$1" prefix="$2" fd_file="$coil_wine_session/$1.displayfd"
-  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" \
-    </dev/null >/dev/null 2>&1 &
-  echo $! >"$coil_wine_session/$name.pid"
-  for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
-  [ -s "$fd_file" ] || { echo "wine-session: Xvfb did not start for $name" >&2; return 1; }
-  echo ":$(head -n1 "$fd_file")" >"$coil_wine_session/$name.display"
+  local name="$1" prefix="$2"
+  local ready=0
+  coil_start_xvfb 1280x1024 detached && ready=1
+  echo "$xvfb_pid" >"$coil_wine_session/$name.pid"
+  [ "$ready" = 1 ] || { echo "wine-session: Xvfb did not start for $name" >&2; return 1; }
+  echo "$xvfb_display" >"$coil_wine_session/$name.display"
   echo "$prefix" >"$coil_wine_session/$name.prefix"
   (
     export WINEPREFIX="$prefix" DISPLAY="$(cat "$coil_wine_session/$name.display")"

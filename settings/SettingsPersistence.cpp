@@ -4,20 +4,6 @@
 
 namespace coil {
 
-const std::array<TStoredSetting, 11> kStoredSettings{{
-    {u"TotalCoils", &TCoilSettings::TotalCoils},
-    {u"Width Top", &TCoilSettings::WidthTop},
-    {u"Width Bottom", &TCoilSettings::WidthBottom},
-    {u"Z-Pos Top", &TCoilSettings::ZPosTop},
-    {u"Z-Pos Bottom", &TCoilSettings::ZPosBottom},
-    {u"Diameter Top", &TCoilSettings::DiameterTop},
-    {u"Diameter Bottom", &TCoilSettings::DiameterBottom},
-    {u"Clockwize", &TCoilSettings::Clockwize},
-    {u"Shape", &TCoilSettings::Shape},
-    {u"Shape Rotated", &TCoilSettings::ShapeRotated},
-    {u"Shape Crystallized", &TCoilSettings::ShapeCrystallized},
-}};
-
 namespace {
 
 template <class... F>
@@ -32,15 +18,15 @@ TOverloaded(F...) -> TOverloaded<F...>;
 
 void RegLoadSettings(TRegistryStore& store, std::u16string_view keyPath) {
   const TRegistryIniFile ini(store, keyPath);
-  for (const TStoredSetting& setting : kStoredSettings) {
+  for (const TCoilParameter& setting : kCoilParameters) {
     // Each parameter is assigned before the next read, so an error keeps the earlier ones.
     std::visit(TOverloaded{[&](std::int32_t TCoilSettings::*member) {
-                             CoilSettings.*member = ini.ReadInteger(kSettingsSection, setting.name,
-                                                                    CoilSettings.*member);
+                             CoilSettings.*member = ini.ReadInteger(
+                                 kSettingsSection, setting.storedName, CoilSettings.*member);
                            },
                            [&](bool TCoilSettings::*member) {
-                             CoilSettings.*member =
-                                 ini.ReadBool(kSettingsSection, setting.name, CoilSettings.*member);
+                             CoilSettings.*member = ini.ReadBool(
+                                 kSettingsSection, setting.storedName, CoilSettings.*member);
                            }},
                setting.member);
   }
@@ -48,14 +34,15 @@ void RegLoadSettings(TRegistryStore& store, std::u16string_view keyPath) {
 
 void RegSaveSettings(TRegistryStore& store, std::u16string_view keyPath) {
   TRegistryIniFile ini(store, keyPath);
-  for (const TStoredSetting& setting : kStoredSettings) {
-    std::visit(TOverloaded{[&](std::int32_t TCoilSettings::*member) {
-                             ini.WriteInteger(kSettingsSection, setting.name, CoilSettings.*member);
-                           },
-                           [&](bool TCoilSettings::*member) {
-                             ini.WriteBool(kSettingsSection, setting.name, CoilSettings.*member);
-                           }},
-               setting.member);
+  for (const TCoilParameter& setting : kCoilParameters) {
+    std::visit(
+        TOverloaded{[&](std::int32_t TCoilSettings::*member) {
+                      ini.WriteInteger(kSettingsSection, setting.storedName, CoilSettings.*member);
+                    },
+                    [&](bool TCoilSettings::*member) {
+                      ini.WriteBool(kSettingsSection, setting.storedName, CoilSettings.*member);
+                    }},
+        setting.member);
   }
 }
 

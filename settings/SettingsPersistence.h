@@ -1,13 +1,10 @@
-// The coil parameters in the current user's registry: the eleven stored values, in the order in
-// which they are read and written, and the load and save that walk them.
+// The coil parameters in the current user's registry: the load and save that walk the parameter
+// table (coil/CoilParameters.h), each value by its stored name, in the table's order.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string_view>
-#include <variant>
 
-#include "coil/CoilSettings.h"
+#include "coil/CoilParameters.h"
 #include "registry/RegistryStore.h"
 
 namespace coil {
@@ -16,19 +13,10 @@ namespace coil {
 inline constexpr std::u16string_view kSettingsKeyPath = u"\\Software\\MIRVELD\\TASSENDO";
 inline constexpr std::u16string_view kSettingsSection = u"Coil Plugin";
 
-/// One stored parameter: its value name and the member it holds, whose type gives the kind
-/// (an integer or a boolean).
-struct TStoredSetting {
-  std::u16string_view name;
-  std::variant<std::int32_t TCoilSettings::*, bool TCoilSettings::*> member;
-};
-
-/// The stored parameters, in load and save order.
-extern const std::array<TStoredSetting, 11> kStoredSettings;
-
-/// Reads every stored parameter into CoilSettings, in order, each with its current value as the
-/// default; an error ends the load with the earlier parameters already assigned. The key below
-/// `keyPath` is created if missing; the store is released on every path.
+/// Reads every parameter into CoilSettings, in order, an integer or a boolean as its member is,
+/// each with its current value as the default; an error ends the load with the earlier parameters
+/// already assigned. The key below `keyPath` is created if missing; the store is released on every
+/// path.
 void RegLoadSettings(TRegistryStore& store, std::u16string_view keyPath = kSettingsKeyPath);
 
 /// Writes every parameter of CoilSettings, in order; an error ends the save with the earlier

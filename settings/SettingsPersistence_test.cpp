@@ -30,20 +30,21 @@ const TCoilSettings kOther{.TotalCoils = 9,
                            .ShapeRotated = true,
                            .ShapeCrystallized = true};
 
-bool SameMember(const TStoredSetting& setting, const TCoilSettings& a, const TCoilSettings& b) {
+bool SameMember(const TCoilParameter& setting, const TCoilSettings& a, const TCoilSettings& b) {
   return std::visit([&](auto member) { return a.*member == b.*member; }, setting.member);
 }
 
 // Puts `settings` into `store` the way a save writes them.
 void PutAll(TMemoryRegistryStore& store, const TCoilSettings& settings) {
-  for (const TStoredSetting& setting : kStoredSettings) {
+  for (const TCoilParameter& setting : kCoilParameters) {
     std::visit(
         [&](auto member) {
           if constexpr (std::is_same_v<decltype(member), bool TCoilSettings::*>) {
-            store.PutValue(kTestSettingsKey, setting.name, kRegSz,
+            store.PutValue(kTestSettingsKey, setting.storedName, kRegSz,
                            Sz(settings.*member ? u"1" : u"0"));
           } else {
-            store.PutValue(kTestSettingsKey, setting.name, kRegDword, Dword(settings.*member));
+            store.PutValue(kTestSettingsKey, setting.storedName, kRegDword,
+                           Dword(settings.*member));
           }
         },
         setting.member);
@@ -64,10 +65,10 @@ TEST_F(SettingsPersistence, TheElevenValuesInOrderWithTheirKinds) {
       u"TotalCoils",   u"Width Top",     u"Width Bottom",      u"Z-Pos Top",
       u"Z-Pos Bottom", u"Diameter Top",  u"Diameter Bottom",   u"Clockwize",
       u"Shape",        u"Shape Rotated", u"Shape Crystallized"};
-  ASSERT_EQ(kStoredSettings.size(), names.size());
+  ASSERT_EQ(kCoilParameters.size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    EXPECT_EQ(kStoredSettings[i].name, names[i]) << i;
-    EXPECT_EQ(kStoredSettings[i].member.index(), i < 9 ? 0u : 1u) << i;
+    EXPECT_EQ(kCoilParameters[i].storedName, names[i]) << i;
+    EXPECT_EQ(kCoilParameters[i].member.index(), i < 9 ? 0u : 1u) << i;
   }
   EXPECT_EQ(kSettingsKeyPath, u"\\" COIL_TEST_PARENT_KEY);
   EXPECT_EQ(kSettingsSection, u"Coil Plugin");
@@ -87,7 +88,8 @@ TEST_F(SettingsPersistence, SaveOfTheDefaultsWritesNineDwordsAndTwoTexts) {
   EXPECT_EQ(store_.ValueNames(kTestSettingsKey).size(), 11u);
   const std::uint32_t integers[] = {4, 20, 20, 0, 255, 214, 214, 1, 0};
   for (std::size_t i = 0; i < 9; ++i) {
-    EXPECT_EQ(Stored(kStoredSettings[i].name), (TRegValue{kRegDword, Dword(integers[i])})) << i;
+    EXPECT_EQ(Stored(kCoilParameters[i].storedName), (TRegValue{kRegDword, Dword(integers[i])}))
+        << i;
   }
   EXPECT_EQ(Stored(u"Shape Rotated"), (TRegValue{kRegSz, {'0', 0, 0, 0}}));
   EXPECT_EQ(Stored(u"Shape Crystallized"), (TRegValue{kRegSz, {'0', 0, 0, 0}}));
@@ -155,8 +157,8 @@ TEST_F(SettingsPersistence, WrongTypeEndsTheLoadAfterTheValuesBeforeIt) {
 // A value that cannot be read ends the load: the parameters before it hold what was stored,
 // it and the ones after it keep what they held.
 TEST_F(SettingsPersistence, FailedReadEndsTheLoadAtThatValue) {
-  for (std::size_t failing = 0; failing < kStoredSettings.size(); ++failing) {
-    const std::u16string_view name = kStoredSettings[failing].name;
+  for (std::size_t failing = 0; failing < kCoilParameters.size(); ++failing) {
+    const std::u16string_view name = kCoilParameters[failing].storedName;
     SCOPED_TRACE(Narrow(name));
     TMemoryRegistryStore store;
     PutAll(store, kOther);
@@ -164,10 +166,10 @@ TEST_F(SettingsPersistence, FailedReadEndsTheLoadAtThatValue) {
     CoilSettings = TCoilSettings{};
     EXPECT_EQ(ErrorOf([&] { RegLoadSettings(store); }),
               "Failed to get data for '" + Narrow(name) + "'");
-    for (std::size_t i = 0; i < kStoredSettings.size(); ++i) {
+    for (std::size_t i = 0; i < kCoilParameters.size(); ++i) {
       EXPECT_TRUE(
-          SameMember(kStoredSettings[i], CoilSettings, i < failing ? kOther : TCoilSettings{}))
-          << Narrow(kStoredSettings[i].name);
+          SameMember(kCoilParameters[i], CoilSettings, i < failing ? kOther : TCoilSettings{}))
+          << Narrow(kCoilParameters[i].storedName);
     }
     EXPECT_EQ(store.OpenKeyCount(), 0u);
   }
@@ -176,8 +178,8 @@ TEST_F(SettingsPersistence, FailedReadEndsTheLoadAtThatValue) {
 // A value that cannot be written ends the save: the values before it are written, it and the
 // ones after it are not.
 TEST_F(SettingsPersistence, FailedWriteEndsTheSaveAtThatValue) {
-  for (std::size_t failing = 0; failing < kStoredSettings.size(); ++failing) {
-    const std::u16string_view name = kStoredSettings[failing].name;
+  for (std::size_t failing = 0; failing < kCoilParameters.size(); ++failing) {
+    const std::u16string_view name = kCoilParameters[failing].storedName;
     SCOPED_TRACE(Narrow(name));
     TMemoryRegistryStore store;
     store.FailCalls(TRegOperation::SetValue, name);
@@ -185,9 +187,10 @@ TEST_F(SettingsPersistence, FailedWriteEndsTheSaveAtThatValue) {
     EXPECT_EQ(ErrorOf([&] { RegSaveSettings(store); }),
               "Failed to set data for '" + Narrow(name) + "'");
     EXPECT_EQ(store.ValueNames(kTestSettingsKey).size(), failing);
-    for (std::size_t i = 0; i < kStoredSettings.size(); ++i) {
-      EXPECT_EQ(store.GetValue(kTestSettingsKey, kStoredSettings[i].name).has_value(), i < failing)
-          << Narrow(kStoredSettings[i].name);
+    for (std::size_t i = 0; i < kCoilParameters.size(); ++i) {
+      EXPECT_EQ(store.GetValue(kTestSettingsKey, kCoilParameters[i].storedName).has_value(),
+                i < failing)
+          << Narrow(kCoilParameters[i].storedName);
     }
     EXPECT_EQ(store.OpenKeyCount(), 0u);
   }

@@ -188,59 +188,56 @@ class TComboBoxWindow final : public TControlWindow {
   std::vector<std::u16string> items_;  // as last given to the window
 };
 
-class TCheckBoxWindow final : public TControlWindow {
+// A button with a check mark, a check box or a radio button: it shows its control's checked
+// state and reports a click.
+template <typename TCheckable>
+class TCheckableWindow : public TControlWindow {
  public:
-  TCheckBoxWindow(TCheckBox& box, const TNativeForm& form, HWND parent, int id, DWORD group)
-      : TControlWindow(box, form, parent, id, WC_BUTTONW, group | WS_TABSTOP | BS_CHECKBOX),
-        box_(box) {}
+  TCheckableWindow(TCheckable& control, const TNativeForm& form, HWND parent, int id, DWORD style)
+      : TControlWindow(control, form, parent, id, WC_BUTTONW, style), control_(control) {}
 
   void Command(WORD code) override {
-    if (code == BN_CLICKED) box_.UserClick();
+    if (code == BN_CLICKED) control_.UserClick();
   }
 
- private:
+ protected:
   void Mirror() override {
     MirrorBounds();
     MirrorCaption();
     MirrorEnabled();
-    const WPARAM check = box_.Checked() ? BST_CHECKED : BST_UNCHECKED;
+    const WPARAM check = control_.Checked() ? BST_CHECKED : BST_UNCHECKED;
     if (static_cast<WPARAM>(Send(Handle(), BM_GETCHECK)) != check) {
       Send(Handle(), BM_SETCHECK, check);
     }
   }
 
-  TCheckBox& box_;
+  TCheckable& control_;
 };
 
-class TRadioButtonWindow final : public TControlWindow {
+class TCheckBoxWindow final : public TCheckableWindow<TCheckBox> {
+ public:
+  TCheckBoxWindow(TCheckBox& box, const TNativeForm& form, HWND parent, int id, DWORD group)
+      : TCheckableWindow(box, form, parent, id, group | WS_TABSTOP | BS_CHECKBOX) {}
+};
+
+class TRadioButtonWindow final : public TCheckableWindow<TRadioButton> {
  public:
   TRadioButtonWindow(TRadioButton& button, const TNativeForm& form, HWND parent, int id,
                      DWORD group)
-      : TControlWindow(button, form, parent, id, WC_BUTTONW, group | BS_RADIOBUTTON),
-        button_(button) {}
-
-  void Command(WORD code) override {
-    if (code == BN_CLICKED) button_.UserClick();
-  }
+      : TCheckableWindow(button, form, parent, id, group | BS_RADIOBUTTON) {}
 
  private:
   void Mirror() override {
-    MirrorBounds();
-    MirrorCaption();
-    MirrorEnabled();
-    const HWND window = Handle();
-    const WPARAM check = button_.Checked() ? BST_CHECKED : BST_UNCHECKED;
-    if (static_cast<WPARAM>(Send(window, BM_GETCHECK)) != check) Send(window, BM_SETCHECK, check);
+    TCheckableWindow::Mirror();
     // Tab reaches a group of radio buttons at its checked one; the arrow keys move within it. A
     // tab stop on an unchecked button would check it as the focus passes.
+    const HWND window = Handle();
     const LONG style = GetWindowLongW(window, GWL_STYLE);
-    const LONG tabStop = button_.Checked() ? WS_TABSTOP : 0;
+    const LONG tabStop = control_.Checked() ? WS_TABSTOP : 0;
     if ((style & WS_TABSTOP) != tabStop) {
       SetWindowLongW(window, GWL_STYLE, (style & ~WS_TABSTOP) | tabStop);
     }
   }
-
-  TRadioButton& button_;
 };
 
 class TButtonWindow final : public TControlWindow {

@@ -62,11 +62,7 @@ void TForm::SetPixelsPerInch(int pixelsPerInch) {
 }
 
 int TForm::ScaleToScreen(int designPixels, int screenPixelsPerInch) const {
-  const std::int64_t product = std::int64_t{designPixels} * screenPixelsPerInch;
-  const std::int64_t half = pixelsPerInch_ / 2;
-  const std::int64_t rounded =
-      product >= 0 ? (product + half) / pixelsPerInch_ : (product - half) / pixelsPerInch_;
-  return static_cast<int>(rounded);
+  return ScalePixels(designPixels, screenPixelsPerInch, pixelsPerInch_);
 }
 
 TModalResult TForm::ShowModal() {

@@ -7,6 +7,7 @@
 
 #include "toolkit/Control.h"
 #include "toolkit/ModalResult.h"
+#include "toolkit/PixelScale.h"
 
 namespace coil {
 
@@ -118,7 +119,7 @@ class TForm : public TWinControl {
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TBorderIcons borderIcons_;
   TFormPosition position_ = TFormPosition::poDesigned;
-  int pixelsPerInch_ = 96;
+  int pixelsPerInch_ = kDesignPixelsPerInch;
   TModalResult modalResult_ = mrNone;
   TFormObserver* observer_ = nullptr;
 };

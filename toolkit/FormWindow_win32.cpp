@@ -14,7 +14,6 @@
 namespace coil {
 namespace {
 
-constexpr wchar_t kClassName[] = L"CoilForm";
 // Below it are the IDs with a meaning to the dialog manager (IDOK, IDCANCEL...).
 constexpr int kFirstControlId = 100;
 
@@ -67,7 +66,7 @@ TFormWindowClass::TFormWindowClass()
         description.lpfnWndProc = &TFormWindow::WindowProc;
         description.cbWndExtra = DLGWINDOWEXTRA;  // the default dialog procedure keeps its data
         description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        description.lpszClassName = kClassName;
+        description.lpszClassName = kFormWindowClass;
         return description;
       }()) {}
 
@@ -85,10 +84,11 @@ TFormWindow::TFormWindow(TForm& form, HWND owner)
   native_.measure = measure_.get();
   // Made at its size: resizing a top-level window afterwards costs time under Wine.
   const SIZE size = FrameSize(WindowStyle(form), WindowExStyle(form));
-  window_.reset(Checked(CreateWindowExW(WindowExStyle(form), kClassName, WideText(form.Caption()),
-                                        WindowStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-                                        size.cy, owner, nullptr, ToolkitModule(), this),
-                        "CreateWindowExW"));
+  window_.reset(
+      Checked(CreateWindowExW(WindowExStyle(form), kFormWindowClass, WideText(form.Caption()),
+                              WindowStyle(form), CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy,
+                              owner, nullptr, ToolkitModule(), this),
+              "CreateWindowExW"));
   MirrorSize();
   CreateControls(form, window_.get());
   form.SetPeer(this);

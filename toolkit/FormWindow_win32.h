@@ -18,6 +18,10 @@
 
 namespace coil {
 
+/// The window class of every form's window, registered while one is open: what a tool that
+/// watches the windows of a process knows a form by.
+inline constexpr wchar_t kFormWindowClass[] = L"CoilForm";
+
 /// The screen's pixels per inch: forms and their companions are scaled from a 96-dpi design by it.
 int ScreenPixelsPerInch();
 

@@ -1,6 +1,8 @@
 // The user's locale settings that the toolkit formats numbers with.
 #pragma once
 
+#include "toolkit/ScopedValue.h"
+
 namespace coil {
 
 /// The decimal separator: that of the innermost TDecimalSeparatorScope, else the current
@@ -8,17 +10,6 @@ namespace coil {
 char16_t DecimalSeparator();
 
 /// Makes `separator` the decimal separator until the scope ends, whatever the platform says.
-class TDecimalSeparatorScope {
- public:
-  explicit TDecimalSeparatorScope(char16_t separator);
-  ~TDecimalSeparatorScope();
-  TDecimalSeparatorScope(const TDecimalSeparatorScope&) = delete;
-  TDecimalSeparatorScope& operator=(const TDecimalSeparatorScope&) = delete;
-
- private:
-  friend char16_t DecimalSeparator();
-  TDecimalSeparatorScope* outer_;
-  char16_t separator_;
-};
+using TDecimalSeparatorScope = TScopedValue<char16_t>;
 
 }  // namespace coil

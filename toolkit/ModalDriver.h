@@ -2,6 +2,8 @@
 // One driver serves the whole process; a scope replaces it for a while.
 #pragma once
 
+#include "toolkit/ScopedValue.h"
+
 namespace coil {
 
 class TForm;
@@ -19,17 +21,6 @@ class TModalDriver {
 TModalDriver* CurrentModalDriver();
 
 /// Makes `driver` (null: none) the current driver until the scope ends.
-class TModalDriverScope {
- public:
-  explicit TModalDriverScope(TModalDriver* driver);
-  ~TModalDriverScope();
-  TModalDriverScope(const TModalDriverScope&) = delete;
-  TModalDriverScope& operator=(const TModalDriverScope&) = delete;
-
- private:
-  friend TModalDriver* CurrentModalDriver();
-  TModalDriverScope* outer_;
-  TModalDriver* driver_;
-};
+using TModalDriverScope = TScopedValue<TModalDriver*>;
 
 }  // namespace coil

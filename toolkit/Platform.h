@@ -5,6 +5,8 @@
 // formatted with a point.
 #pragma once
 
+#include "toolkit/ScopedValue.h"
+
 namespace coil {
 
 class TModalDriver;
@@ -22,17 +24,9 @@ class TPlatform {
 TPlatform* CurrentPlatform();
 
 /// Makes `platform` the toolkit's platform until the scope ends.
-class TPlatformScope {
+class TPlatformScope : public TScopedValue<TPlatform*> {
  public:
-  explicit TPlatformScope(TPlatform& platform);
-  ~TPlatformScope();
-  TPlatformScope(const TPlatformScope&) = delete;
-  TPlatformScope& operator=(const TPlatformScope&) = delete;
-
- private:
-  friend TPlatform* CurrentPlatform();
-  TPlatformScope* outer_;
-  TPlatform* platform_;
+  explicit TPlatformScope(TPlatform& platform) : TScopedValue(&platform) {}
 };
 
 }  // namespace coil

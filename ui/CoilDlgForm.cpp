@@ -31,25 +31,18 @@ const std::array<TCoilDlgControl, 25> kCoilDlgControls{{
 }};
 
 const std::array<TCoilDlgTrackBar, 7> kCoilDlgTrackBars{{
-    {&TCoilDlg::TrackBar1, &TCoilDlg::TrackBar1Change, &kCoilParameters[0], &TCoilDlg::Label1,
-     u"total coils: ", true, 1},
-    {&TCoilDlg::TrackBar2, &TCoilDlg::TrackBar2Change, &kCoilParameters[1], &TCoilDlg::Label2,
-     u"top: ", false, 5},
-    {&TCoilDlg::TrackBar3, &TCoilDlg::TrackBar3Change, &kCoilParameters[2], &TCoilDlg::Label3,
-     u"bottom: ", false, 5},
-    {&TCoilDlg::TrackBar4, &TCoilDlg::TrackBar4Change, &kCoilParameters[3], &TCoilDlg::Label4,
-     u"top: ", false, 5},
-    {&TCoilDlg::TrackBar5, &TCoilDlg::TrackBar5Change, &kCoilParameters[4], &TCoilDlg::Label5,
-     u"bottom: ", false, 5},
-    {&TCoilDlg::TrackBar6, &TCoilDlg::TrackBar6Change, &kCoilParameters[5], &TCoilDlg::Label6,
-     u"top: ", false, 5},
-    {&TCoilDlg::TrackBar7, &TCoilDlg::TrackBar7Change, &kCoilParameters[6], &TCoilDlg::Label7,
-     u"bottom: ", false, 5},
+    {1, &TCoilDlg::TrackBar1, &TCoilDlg::TrackBar1Change, &TCoilDlg::Label1, true, 1},
+    {2, &TCoilDlg::TrackBar2, &TCoilDlg::TrackBar2Change, &TCoilDlg::Label2, false, 5},
+    {3, &TCoilDlg::TrackBar3, &TCoilDlg::TrackBar3Change, &TCoilDlg::Label3, false, 5},
+    {4, &TCoilDlg::TrackBar4, &TCoilDlg::TrackBar4Change, &TCoilDlg::Label4, false, 5},
+    {5, &TCoilDlg::TrackBar5, &TCoilDlg::TrackBar5Change, &TCoilDlg::Label5, false, 5},
+    {6, &TCoilDlg::TrackBar6, &TCoilDlg::TrackBar6Change, &TCoilDlg::Label6, false, 5},
+    {7, &TCoilDlg::TrackBar7, &TCoilDlg::TrackBar7Change, &TCoilDlg::Label7, false, 5},
 }};
 
 void ReadBack(const TCoilDlg& dialog, TCoilSettings& settings) {
   for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
-    settings.*binding.parameter->member = (dialog.*binding.trackBar)->Position();
+    settings.*binding.Parameter().Integer() = (dialog.*binding.trackBar)->Position();
   }
   settings.Clockwize = dialog.RadioButton1->Checked() ? 1 : -1;
   settings.ShapeRotated = dialog.CheckBox1->Checked();

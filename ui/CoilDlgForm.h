@@ -10,6 +10,7 @@
 
 #include "coil/CoilParameters.h"
 #include "coil/ShownCoil.h"
+#include "sculpt/PluginNames.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {
@@ -32,23 +33,26 @@ struct TCoilDlgControl {
 
 /// The form's name, its caption and its client size.
 inline constexpr std::u16string_view kCoilDlgName = u"CoilDlg";
-inline constexpr std::u16string_view kCoilDlgCaption = u"Coil Plug-in";
+inline constexpr std::u16string_view kCoilDlgCaption = kPluginDialogCaption;
 inline constexpr int kCoilDlgClientWidth = 340;
 inline constexpr int kCoilDlgClientHeight = 359;
 
 /// The controls in the form's creation order.
 extern const std::array<TCoilDlgControl, 25> kCoilDlgControls;
 
-/// A track bar, its change handler, the parameter it edits and the label beside it, which reads
-/// `prefix` and the position: in halves ("total coils: 2.0") or in decimal ("top: 20").
+/// A track bar, its change handler and the label beside it, which reads the parameter's dialog
+/// label and the position: in halves ("total coils: 2.0") or in decimal ("top: 20"). The
+/// parameter is the one whose dialog row is the track bar's number.
 struct TCoilDlgTrackBar {
+  int row;  // TrackBar<row>
   TTrackBar* TCoilDlg::*trackBar;
   void (TCoilDlg::*change)(TObject* Sender);
-  const TCoilParameter* parameter;
   TLabel* TCoilDlg::*label;
-  std::u16string_view prefix;
   bool halves;
   int frequency;  // positions between tick marks
+
+  /// The parameter that the track bar edits.
+  const TCoilParameter& Parameter() const { return ParameterOfDialogRow(row); }
 };
 
 /// TrackBar1 to TrackBar7, in the order in which Execute sets and reads them.

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "coil/CoilGenerator.h"
-#include "coil/OverlapCheck.h"
 #include "render/SculptMap.h"
 #include "text/DecimalText.h"
 #include "text/Widened.h"
@@ -32,24 +31,6 @@ std::u16string Fixed(double value, int decimals) {
 
 std::u16string Moved(std::u16string_view name, std::int32_t from, std::int32_t to) {
   return std::u16string(name) + DecimalText(from) + u" -> " + DecimalText(to);
-}
-
-// One warning line per kind of overlap, over the stretch from its first start to its last end.
-void AddOverlaps(const std::vector<TTurnOverlap>& overlaps, TOverlapKind kind,
-                 std::u16string_view what, std::vector<TStatusLine>& lines) {
-  double from = 0, to = 0;
-  bool any = false;
-  for (const TTurnOverlap& overlap : overlaps) {
-    if (overlap.kind != kind) continue;
-    from = any ? std::min(from, overlap.fromTurn) : overlap.fromTurn;
-    to = any ? std::max(to, overlap.toTurn) : overlap.toTurn;
-    any = true;
-  }
-  if (any) {
-    lines.push_back(TStatusLine::Items(
-        {std::u16string(what), u"from " + Fixed(from, 2) + u" to " + Fixed(to, 2) + u" turns"},
-        true));
-  }
 }
 
 std::u16string LowerTitle(TLevel level) {
@@ -142,6 +123,24 @@ std::u16string TStatusLine::Text() const {
   return text;
 }
 
+std::optional<TStatusLine> OverlapStatus(const std::vector<TTurnOverlap>& overlaps,
+                                         TOverlapKind kind) {
+  double from = 0, to = 0;
+  bool any = false;
+  for (const TTurnOverlap& overlap : overlaps) {
+    if (overlap.kind != kind) continue;
+    from = any ? std::min(from, overlap.fromTurn) : overlap.fromTurn;
+    to = any ? std::max(to, overlap.toTurn) : overlap.toTurn;
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  const std::u16string what = kind == TOverlapKind::NeighbouringTurns
+                                  ? u"Neighbouring turns overlap"
+                                  : u"The tube reaches across the axis";
+  return TStatusLine::Items({what, u"from " + Fixed(from, 2) + u" to " + Fixed(to, 2) + u" turns"},
+                            true);
+}
+
 TView Dragged(const TView& start, int dx, int dy) {
   return Limited({start.yawDegrees - kDegreesPerPixel * dx,
                   start.pitchDegrees + kDegreesPerPixel * dy, start.zoom});
@@ -170,8 +169,9 @@ std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMap
   if (!heights.empty()) lines.push_back(TStatusLine::Items(std::move(heights), false));
 
   const std::vector<TTurnOverlap> overlaps = FindTurnOverlaps(clamped, shown.sizeCode);
-  AddOverlaps(overlaps, TOverlapKind::NeighbouringTurns, u"Neighbouring turns overlap", lines);
-  AddOverlaps(overlaps, TOverlapKind::Axis, u"The tube reaches across the axis", lines);
+  for (const TOverlapKind kind : {TOverlapKind::NeighbouringTurns, TOverlapKind::Axis}) {
+    if (auto line = OverlapStatus(overlaps, kind)) lines.push_back(std::move(*line));
+  }
 
   if (fit.Flattens()) {
     const std::string axes = FlattenedAxes(fit);

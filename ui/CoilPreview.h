@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "coil/OverlapCheck.h"
 #include "coil/ShownCoil.h"
 #include "render/CoilPicture.h"
 #include "render/Image.h"
@@ -60,7 +61,12 @@ struct TStatusLine {
 std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit,
                                        const TConsumerMeshes& levels, TLevel shownLevel);
 /// The same, for a coil that the caller has not generated: generated into a record of its own.
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, TLevel shownLevel = TLevel::Grid);
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown,
+                                       TLevel shownLevel = TLevel::Grid);
+/// The status's one line for the overlaps of `kind` ("Neighbouring turns overlap from 0.25 to
+/// 1.50 turns"): from the earliest start of its stretches to the latest end; none if it has none.
+std::optional<TStatusLine> OverlapStatus(const std::vector<TTurnOverlap>& overlaps,
+                                         TOverlapKind kind);
 
 /// A rectangle in pixels of the preview's client area.
 struct TPixelRect {

@@ -142,6 +142,12 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
   TCoilSettings clampedTogether;
   clampedTogether.TotalCoils = 8;
   clampedTogether.WidthTop = clampedTogether.WidthBottom = 45;
+  // The tube just as wide as the turns are apart as OK builds them, 51 steps: they touch, which
+  // is no overlap.
+  TCoilSettings touching;
+  touching.TotalCoils = 6;
+  touching.WidthTop = touching.WidthBottom = 51;
+  touching.DiameterTop = touching.DiameterBottom = 120;
   const struct {
     TShownCoil shown;
     std::vector<TStatusLine> status;
@@ -173,10 +179,31 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
         Line(u"Map flattens 15 points:|x by up to 1,5", true),
         Line(u"The viewer's mesh crosses itself|from high down", true),
         Line(u"The physics shape crosses itself", true)}},
+      {{touching, 0},
+       {Line(u"Grid:|1089 points (33 x 33)", false),
+        Line(u"Z top 0 -> 51,|Z bottom 255 -> 204", false)}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StatusOf(c.shown), c.status) << c.shown.sizeCode;
   }
+}
+
+TEST(OverlapStatus, SpansAKindsStretchesFromTheEarliestStartToTheLatestEnd) {
+  const TDecimalSeparatorScope comma(u',');
+  constexpr auto kTurns = TOverlapKind::NeighbouringTurns;
+  constexpr auto kAxis = TOverlapKind::Axis;
+  const std::vector<TTurnOverlap> overlaps = {{kTurns, 1.0, 1.5, 40, 30},
+                                              {kAxis, 0.75, 0.8, 30, 20},
+                                              {kTurns, 0.25, 0.5, 45, 30},
+                                              {kAxis, 0.1, 0.2, 30, 20},
+                                              {kAxis, 0.3, 0.4, 30, 20}};
+  EXPECT_EQ(OverlapStatus(overlaps, kTurns),
+            Line(u"Neighbouring turns overlap|from 0,25 to 1,50 turns", true));
+  EXPECT_EQ(OverlapStatus(overlaps, kAxis),
+            Line(u"The tube reaches across the axis|from 0,10 to 0,80 turns", true));
+  EXPECT_EQ(OverlapStatus({{kTurns, 0, 2, 40, 30}, {kTurns, 0.5, 1, 40, 30}}, kTurns),
+            Line(u"Neighbouring turns overlap|from 0,00 to 2,00 turns", true));
+  EXPECT_EQ(OverlapStatus({{kTurns, 0, 2, 40, 30}}, kAxis), std::nullopt);
 }
 
 TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {

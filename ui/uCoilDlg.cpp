@@ -82,7 +82,7 @@ TCoilDlg::TCoilDlg(TComponent* owner, TRegistryStore& store) : TForm(owner), sto
   // Each track bar at its design position of 1, with a thumb 15 pixels long.
   for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
     TTrackBar* track = this->*binding.trackBar;
-    const TCoilParameter& parameter = *binding.parameter;
+    const TCoilParameter& parameter = binding.Parameter();
     track->SetMax(parameter.maxBySize ? kHalfTurnsDesignMax : parameter.max);
     track->SetMin(parameter.min);
     track->SetPosition(1);
@@ -104,7 +104,7 @@ void TCoilDlg::ShowPosition(std::size_t index) {
   const TCoilDlgTrackBar& binding = kCoilDlgTrackBars[index];
   const int position = (this->*binding.trackBar)->Position();
   (this->*binding.label)
-      ->SetCaption(std::u16string(binding.prefix) +
+      ->SetCaption(std::u16string(binding.Parameter().dialogLabel) +
                    (binding.halves ? FormatHalves(position) : IntToStr(position)));
 }
 
@@ -159,7 +159,7 @@ bool TCoilDlg::Execute(TSPCtrlState& CS) {
   ComboBox2Change(ComboBox2);  // from here on Shape lies within -1..6, as the generator needs
   // Each position clamped into its range; one that changes fires its handler.
   for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
-    (this->*binding.trackBar)->SetPosition(CoilSettings.*binding.parameter->member);
+    (this->*binding.trackBar)->SetPosition(CoilSettings.*binding.Parameter().Integer());
   }
   // A position that did not change fired nothing, so every handler runs here, in order, and
   // every label shows its value.

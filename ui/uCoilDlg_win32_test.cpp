@@ -237,7 +237,7 @@ TEST_F(CoilDlgOnDisplay, ShowsTheFormTableAndTheCloseBoxChangesNothing) {
     for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
       const HWND track = Find(dialog, Row(binding.trackBar));
       // With the initial parameters and the grid of code 0.
-      const int min = binding.parameter->min, max = binding.parameter->Max(0);
+      const int min = binding.Parameter().min, max = binding.Parameter().Max(0);
       EXPECT_EQ(SendTo(track, TBM_GETRANGEMIN), min);
       EXPECT_EQ(SendTo(track, TBM_GETRANGEMAX), max);
       // The ends and one tick every `frequency` positions between them.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "tools/coilgen/Outputs.h"
@@ -14,7 +13,18 @@ struct TFile {
   std::string bytes;
 };
 
-/// Places and writes the files as outputs --o1, --o2, ...: "" or the message.
+/// What `run` fails with: the message of the TCoilgenError it throws, or "".
+template <typename F>
+std::string FailureOf(F run) {
+  try {
+    run();
+  } catch (const TCoilgenError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+/// Places and writes the files as outputs --o1, --o2, ...: "" or the message of the error.
 inline std::string Write(const std::vector<TFile>& files) {
   std::vector<TOutputRequest> requests;
   std::vector<std::string> bytes;
@@ -23,9 +33,7 @@ inline std::string Write(const std::vector<TFile>& files) {
     requests.push_back({kOptions[i], files[i].path});
     bytes.push_back(files[i].bytes);
   }
-  const auto placed = PlaceOutputs(requests);
-  if (const auto* refusal = std::get_if<TOutputRefusal>(&placed)) return refusal->message;
-  return WriteOutputs(std::get<std::vector<TOutputPlace>>(placed), bytes);
+  return FailureOf([&] { WriteOutputs(PlaceOutputs(requests), bytes); });
 }
 
 }  // namespace coil

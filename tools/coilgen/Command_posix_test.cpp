@@ -54,6 +54,12 @@ void NewIsAPng(const TScratchDir& dir) {
 void RealIsUntouched(const TScratchDir& dir) {
   EXPECT_EQ(ReadFile(dir.File("sub/real")), "old");
 }
+void APngIsUntouched(const TScratchDir& dir) {
+  EXPECT_EQ(ReadFile(dir.File("a.png")), "old");
+  struct stat info;
+  ASSERT_EQ(stat(dir.File("a.png").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
 void APngKeptItsPermissions(const TScratchDir& dir) {
   EXPECT_TRUE(IsPng(dir, "a.png"));
   struct stat info;
@@ -191,6 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
              .setup = LinkToAFile,
              .check = RealIsUntouched,
              .fileSizeLimit = kSizeLimit},
+        // With standard output among the outputs, nothing reaches it either.
+        TRun{.name = "MinusAndAFolder",
+             .args = {"--png", "-", "--obj", "taken.png"},
+             .status = 1,
+             .err = "coilgen: cannot write 'taken.png': it is a directory\n",
+             .tree = {"taken.png/"},
+             .setup = Folder},
+        TRun{.name = "MinusAndAMissingFolder",
+             .args = {"--obj", "missing/c.obj", "--png", "-"},
+             .status = 1,
+             .err = "coilgen: cannot write 'missing/c.obj': No such file or directory\n"},
+        TRun{.name = "MinusAndAFileThatCannotGrow",
+             .args = {"--png", "-", "--obj", "link"},
+             .status = 1,
+             .err = "coilgen: cannot write 'link': File too large\n",
+             .tree = kLinkToAFile,
+             .setup = LinkToAFile,
+             .check = RealIsUntouched,
+             .fileSizeLimit = kSizeLimit},
         TRun{.name = "HelpToAFullDevice",
              .args = {"--help"},
              .status = 1,
@@ -201,6 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
              .status = 1,
              .err = "coilgen: cannot write to standard output: No space left on device\n",
              .standardOutput = "/dev/full"},
+        TRun{.name = "MinusToAFullDeviceLeavesAnOldFileAsItWas",
+             .args = {"--obj", "a.png", "--png", "-"},
+             .status = 1,
+             .err = "coilgen: cannot write to standard output: No space left on device\n",
+             .tree = {"a.png"},
+             .standardOutput = "/dev/full",
+             .setup = FileOnlyItsOwnerAndGroupRead,
+             .check = APngIsUntouched},
         // Outputs that clash.
         TRun{.name = "TwoSpellingsOfOneFile",
              .args = {"--png", "a.png", "--obj", "./a.png"},

@@ -2,7 +2,9 @@
 // platform; Command_posix_test.cpp and Command_win32_test.cpp hold what the file systems differ in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <memory>
 
 #include "coil/CoilGenerator.h"
@@ -13,6 +15,7 @@
 #include "render/SculptMap.h"
 #include "testing/CoilgenCommand.h"
 #include "testing/GeneratedRecord.h"
+#include "testing/LittleEndian.h"
 #include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
 
@@ -224,13 +227,14 @@ TEST(MeshOutputs, AreTheMeshWritersBytesWrittenAsTheOtherOutputsAre) {
   TCoilSettings settings;
   settings.Shape = 2;
   const auto record = GeneratedRecord(settings, 4);
-  const TCoilMesh mesh = BuildCoilMesh(record->CP, GridSizeForCode(4));
+  const TCoilMesh mesh = BuildCoilMesh(*record, settings);
   const std::string generator = std::string("coilgen ") + COILGEN_EXPECTED_VERSION;
-  EXPECT_EQ(ReadFile(dir.File("c.glb")), FormatGlb(mesh, 2.5, generator));
+  EXPECT_TRUE(ReadFile(dir.File("c.glb")) == FormatGlb(mesh, 2.5, generator));
   EXPECT_EQ(ReadFile(dir.File("c.dae")), FormatDae(mesh, 2.5, generator));
-  const std::string stl = ReadFile(dir.File("c.stl"));
-  EXPECT_EQ(stl.substr(0, generator.size() + 13), generator + " --size 16x64");
-  EXPECT_EQ(stl.substr(80), FormatStl(mesh, 2.5, "").substr(80));
+  // Compared as a whole, without printing bytes of no meaning.
+  EXPECT_TRUE(ReadFile(dir.File("c.stl")) ==
+              FormatStl(mesh, 2.5,
+                        generator + ": 16x64, 2 turns clockwise, square, width 20, z 20 to 235"));
 
   // To standard output, byte for byte; and never two of them into one file.
   args = coil;
@@ -240,6 +244,56 @@ TEST(MeshOutputs, AreTheMeshWritersBytesWrittenAsTheOtherOutputsAre) {
   EXPECT_EQ(same.status, 2);
   EXPECT_NE(same.err.find("name the same file"), std::string::npos) << same.err;
   EXPECT_FALSE(FileExists(dir.File("x")));
+}
+
+// The STL's 80 bytes say what wrote it and the coil, in whole items, the most telling first.
+TEST(MeshOutputs, StlHeaderNamesTheCoilInWholeItems) {
+  TScratchDir dir;
+  const std::string version = std::string("coilgen ") + COILGEN_EXPECTED_VERSION + ": ";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "32x32, 2 turns clockwise, circle, width 20, z 20 to 235"},
+      {{"--size", "4x256", "--half-turns", "167", "--anticlockwise", "--shape", "heptagon",
+        "--rotated", "--crystallized"},
+       "4x256, 83.5 turns anticlockwise, heptagon rotated crystallized"},
+      {{"--half-turns", "1", "--width-top", "60", "--width-bottom", "10", "--rotated"},
+       "32x32, 0.5 turns clockwise, circle, width 60 to 10, z 60 to 245"},
+  };
+  for (const auto& [coil, described] : cases) {
+    std::vector<std::string> args = coil;
+    args.insert(args.end(), {"--stl", dir.File("c.stl"), "--height", "40"});
+    ASSERT_EQ(Coilgen(args).status, 0);
+    std::string header = ReadFile(dir.File("c.stl")).substr(0, 80);
+    header.erase(header.find_last_not_of(' ') + 1);
+    EXPECT_EQ(header, version + described);
+  }
+}
+
+// --height sizes the mesh outputs along the coil's axis, which glTF calls y.
+TEST(MeshOutputs, TakeTheHeightGiven) {
+  TScratchDir dir;
+  ASSERT_EQ(Coilgen({"--half-turns", "3", "--width-top", "0", "--stl", dir.File("c.stl"), "--gltf",
+                     dir.File("c.glb"), "--height", "40"})
+                .status,
+            0);
+  const std::string stl = ReadFile(dir.File("c.stl"));
+  float low = 1e9f, high = -1e9f;
+  for (std::size_t t = 0; t < LittleEndianUint32(stl, 80); ++t) {
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      const float z = LittleEndianFloat(stl, 84 + 50 * t + 12 + 12 * corner + 8);
+      low = std::min(low, z);
+      high = std::max(high, z);
+    }
+  }
+  EXPECT_NEAR(high - low, 40.0, 1e-4);
+  const std::string glb = ReadFile(dir.File("c.glb"));
+  const std::string bounds = "\"min\":[";
+  const std::size_t min = glb.find(bounds), max = glb.find("\"max\":[");
+  ASSERT_NE(min, std::string::npos);
+  ASSERT_NE(max, std::string::npos);
+  const auto second = [&](std::size_t at) {
+    return std::strtod(glb.c_str() + glb.find(',', at) + 1, nullptr);
+  };
+  EXPECT_NEAR(second(max) - second(min), 40.0, 1e-4);
 }
 
 TEST(MeshOutputs, WarnWhenTheCoilEnclosesNothing) {
@@ -262,6 +316,7 @@ struct TStatusRun {
   std::vector<std::string> args;
   int status = 0;
   std::string err{};
+  std::string mesh{};  // a mesh output to write as well, e.g. "--stl"
 };
 
 void PrintTo(const TStatusRun& run, std::ostream* os) {
@@ -274,11 +329,12 @@ TEST_P(CommandRun, EndsWithItsStatusAndMessage) {
   TScratchDir dir;
   std::vector<std::string> args = GetParam().args;
   args.insert(args.end(), {"--grid", dir.File("g")});
+  if (!GetParam().mesh.empty()) args.insert(args.end(), {GetParam().mesh, dir.File("m")});
   const TProcessResult run = Coilgen(args);
   EXPECT_EQ(run.status, GetParam().status);
   EXPECT_EQ(run.err, GetParam().err);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(dir.Entries(), (Entries{"g"}));
+  EXPECT_EQ(dir.Entries(), (GetParam().mesh.empty() ? Entries{"g"} : Entries{"g", "m"}));
 }
 
 // Only the heights that the user gave and the generator moved are reported: the defaults' 0 and
@@ -313,7 +369,58 @@ INSTANTIATE_TEST_SUITE_P(
             "at worst the tube is 45.0 wide where the turns are 41.2 apart (steps of 1/127)\n"
             "coilgen: warning: the sculpt map flattens 15 of the grid's 1089 points onto the faces "
             "of its cube: x by up to 1.5 (steps of 1/127); a diameter and a width that add up to "
-            "254 or less at each end keep it whole\n"}),
+            "254 or less at each end keep it whole\n"},
+        // A mesh of turns that run into each other passes through itself: said whenever a mesh
+        // is written, and only --check changes the status.
+        TStatusRun{
+            "AMeshOfTurnsThatOverlap",
+            {"--half-turns", "8", "--width-top", "45", "--width-bottom", "45"},
+            0,
+            "coilgen: warning: neighbouring turns overlap from 0.00 to 3.00 turns along the coil: "
+            "at worst the tube is 45.0 wide where the turns are 41.2 apart (steps of 1/127)\n"
+            "coilgen: warning: so the mesh passes through itself there, which a printer cannot "
+            "make\n",
+            "--gltf"},
+        TStatusRun{"AMeshOfTurnsThatOverlapChecked",
+                   {"--check", "--half-turns", "8", "--width-top", "45", "--width-bottom", "45"},
+                   3,
+                   "coilgen: warning: neighbouring turns overlap from 0.00 to 3.00 turns along "
+                   "the coil: at worst the tube is 45.0 wide where the turns are 41.2 apart (steps "
+                   "of 1/127)\n"
+                   "coilgen: warning: so the mesh passes through itself there, which a printer "
+                   "cannot make\n"
+                   "coilgen: warning: the sculpt map flattens 15 of the grid's 1089 points onto "
+                   "the faces of its cube: x by up to 1.5 (steps of 1/127); a diameter and a width "
+                   "that add up to 254 or less at each end keep it whole\n",
+                   "--dae"},
+        // A slicer reads an STL in millimetres: one at the grid's own size says how tall it is.
+        TStatusRun{"AnStlAtTheGridsOwnSize",
+                   {},
+                   0,
+                   "coilgen: note: the STL is 1.85 units tall (the grid's own size), and a slicer "
+                   "reads them as millimetres: give --height 40 for a coil 40 mm tall, or --scale "
+                   "F\n",
+                   "--stl"},
+        TStatusRun{"AnStlGivenAHeight", {"--height", "40"}, 0, "", "--stl"},
+        TStatusRun{"AnStlGivenAScale", {"--scale", "1"}, 0, "", "--stl"},
+        TStatusRun{"AGltfAtTheGridsOwnSize", {}, 0, "", "--gltf"},
+        // A tube as wide as the turns are apart, 51 steps, touches them: no overlap.
+        TStatusRun{
+            "CheckOfTurnsThatTouch",
+            {"--check", "--width-top", "51", "--width-bottom", "51", "--diameter-top", "120",
+             "--diameter-bottom", "120", "--half-turns", "6", "--z-top", "0", "--z-bottom", "255"},
+            0,
+            "coilgen: --z-top 0 lies outside 51..204, the heights that the tube's width 51 leaves "
+            "there; using 51\n"
+            "coilgen: --z-bottom 255 lies outside 51..204, the heights that the tube's width 51 "
+            "leaves there; using 204\n"},
+        TStatusRun{
+            "CheckOfATubeAStepWiderThanTheTurnsAreApart",
+            {"--check", "--width-top", "52", "--width-bottom", "52", "--diameter-top", "120",
+             "--diameter-bottom", "120", "--half-turns", "4", "--z-top", "60", "--z-bottom", "162"},
+            3,
+            "coilgen: warning: neighbouring turns overlap from 0.00 to 1.00 turns along the coil: "
+            "at worst the tube is 52.0 wide where the turns are 51.0 apart (steps of 1/127)\n"}),
     [](const testing::TestParamInfo<TStatusRun>& run) { return run.param.name; });
 
 TEST(Command, HelpAndVersionGoToStandardOutput) {

@@ -12,7 +12,8 @@
 #include <utility>
 
 #include "coil/CoilGenerator.h"
-#include "tools/coilgen/Coilgen.h"
+#include "tools/coilgen/CoilgenError.h"
+#include "tools/coilgen/OutputTable.h"
 #include "tools/coilgen/Quoted.h"
 
 namespace coil {
@@ -21,59 +22,6 @@ namespace {
 // The columns of the help: the option's name alone on its line, its text indented below it.
 constexpr std::size_t kHelpIndent = 6;
 constexpr std::size_t kHelpWidth = 80;
-
-// The option of each numeric coil parameter; its range, default and meaning are the parameter's.
-struct TNumberOption {
-  std::string_view name;
-  std::int32_t TCoilSettings::*member;
-};
-constexpr TNumberOption kNumberOptions[] = {
-    {"--half-turns", &TCoilSettings::TotalCoils},
-    {"--width-top", &TCoilSettings::WidthTop},
-    {"--width-bottom", &TCoilSettings::WidthBottom},
-    {"--z-top", &TCoilSettings::ZPosTop},
-    {"--z-bottom", &TCoilSettings::ZPosBottom},
-    {"--diameter-top", &TCoilSettings::DiameterTop},
-    {"--diameter-bottom", &TCoilSettings::DiameterBottom},
-};
-
-struct TFlagOption {
-  std::string_view name;
-  bool TCoilSettings::*member;
-  std::string_view help;
-};
-constexpr TFlagOption kShapeFlags[] = {
-    {"--rotated", &TCoilSettings::ShapeRotated,
-     "turn the polygon back by half a side (no effect on a circle)"},
-    {"--crystallized", &TCoilSettings::ShapeCrystallized,
-     "facet the polygon: its side points gather on the corners (no effect on a circle)"},
-};
-
-// The outputs, each named by its FILE; a new output is one more line here (and its encoder one
-// in Coilgen.cpp). An option of another kind is one AddValue or AddFlag call below.
-struct TOutputOption {
-  std::string_view name;
-  std::string TCoilgenOptions::*path;
-  std::string_view help;
-};
-constexpr TOutputOption kOutputOptions[] = {
-    {"--png", &TCoilgenOptions::pngPath,
-     "write the sculpt map: a lossless 8-bit RGB PNG of 2 x 2 pixels a cell (64 x 64 for 32x32) "
-     "to use with stitching type sphere; channel = round(127 c + 127)"},
-    {"--obj", &TCoilgenOptions::objPath,
-     "write the surface as a Wavefront OBJ of quads, wound outwards"},
-    {"--stl", &TCoilgenOptions::stlPath,
-     "write the coil as a closed mesh in binary STL, for slicers and 3D printing"},
-    {"--gltf", &TCoilgenOptions::gltfPath,
-     "write the closed mesh as binary glTF 2.0 (.glb), with normals and the sculpt map's texture "
-     "coordinates, for 3D tools"},
-    {"--dae", &TCoilgenOptions::daePath,
-     "write the closed mesh as COLLADA 1.4.1 (.dae), Z up, with normals and texture coordinates, "
-     "for mesh uploads"},
-    {"--grid", &TCoilgenOptions::gridPath,
-     "write the control points as little-endian float32 x, y, z; u outer, v inner"},
-    {"--preview", &TCoilgenOptions::previewPath, "write a shaded picture of the coil as a PNG"},
-};
 
 constexpr std::string_view kCoilGroup = "Coil";
 constexpr std::string_view kOutputGroup =
@@ -101,18 +49,23 @@ std::vector<std::string> ShapeNames() {
   return names;
 }
 
-std::optional<std::int32_t> ParseWhole(std::string_view text) {
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+// A number as coilgen reads every one: the whole text in plain decimal, the same in every locale
+// (a whole number: digits with an optional minus, no plus, no base prefix, no fraction). A number
+// beyond what T holds is still a number, without a value: too large or too small for any range.
+template <typename T>
+struct TNumberText {
+  bool isNumber;
+  std::optional<T> value;
+};
 
-// Decimal digits with an optional minus; no plus, no base prefix, no fraction.
-bool IsWholeNumberText(std::string_view text) {
-  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+template <typename T>
+TNumberText<T> ReadNumber(std::string_view text) {
+  T value{};
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || stop != end || error == std::errc::invalid_argument) return {false, {}};
+  if (error == std::errc::result_out_of_range) return {true, {}};
+  return {true, value};
 }
 
 // An argument that stands for an option rather than a value: "-" (standard output) and negative
@@ -140,17 +93,19 @@ CLI::Validator ValueCheck(std::string typeName, TValueCheck check) {
 }
 
 std::string WholeNumberCheck(std::string& value) {
-  return IsWholeNumberText(value) ? "" : Quoted(value) + " is not a whole number";
+  return ReadNumber<std::int32_t>(value).isNumber ? "" : Quoted(value) + " is not a whole number";
 }
 
 // A whole number within min..max, written back in plain decimal for CLI11 to convert (which
 // would read a leading 0 as octal).
 TValueCheck NumberCheck(std::int32_t min, std::int32_t max) {
   return [min, max](std::string& value) -> std::string {
-    if (std::string error = WholeNumberCheck(value); !error.empty()) return error;
-    const std::optional<std::int32_t> number = ParseWhole(value);
-    if (!number || *number < min || *number > max) return OutsideMessage(value, min, max);
-    value = std::to_string(*number);
+    const TNumberText<std::int32_t> number = ReadNumber<std::int32_t>(value);
+    if (!number.isNumber) return Quoted(value) + " is not a whole number";
+    if (!number.value || *number.value < min || *number.value > max) {
+      return OutsideMessage(value, min, max);
+    }
+    value = std::to_string(*number.value);
     return "";
   };
 }
@@ -166,50 +121,44 @@ TValueCheck OneOfCheck(const std::vector<std::string>& names) {
   };
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> PreviewSides(std::string_view text) {
+// The two sides of WIDTHxHEIGHT as numbers, if they are.
+std::pair<TNumberText<std::int32_t>, TNumberText<std::int32_t>> PreviewSides(
+    std::string_view text) {
   const std::size_t x = text.find('x');
-  if (x == text.npos) return std::nullopt;
-  const std::optional<std::int32_t> width = ParseWhole(text.substr(0, x));
-  const std::optional<std::int32_t> height = ParseWhole(text.substr(x + 1));
-  if (!width || !height) return std::nullopt;
-  return std::pair{*width, *height};
+  if (x == text.npos) return {};
+  return {ReadNumber<std::int32_t>(text.substr(0, x)),
+          ReadNumber<std::int32_t>(text.substr(x + 1))};
 }
 
 std::string PreviewSizeCheck(std::string& value) {
-  const std::size_t x = value.find('x');
-  const std::string_view text(value);
-  if (x == text.npos || !IsWholeNumberText(text.substr(0, x)) ||
-      !IsWholeNumberText(text.substr(x + 1))) {
+  const auto [width, height] = PreviewSides(value);
+  if (!width.isNumber || !height.isNumber)
     return Quoted(value) + " is not WIDTHxHEIGHT, e.g. 640x480";
-  }
-  const auto sides = PreviewSides(value);
-  const auto within = [](std::int32_t side) {
-    return side >= kMinPreviewSide && side <= kMaxPreviewSide;
+  const auto within = [](const TNumberText<std::int32_t>& side) {
+    return side.value && *side.value >= kMinPreviewSide && *side.value <= kMaxPreviewSide;
   };
-  if (!sides || !within(sides->first) || !within(sides->second)) {
+  if (!within(width) || !within(height)) {
     return value + " is outside " + std::to_string(kMinPreviewSide) + ".." +
            std::to_string(kMaxPreviewSide) + " on a side";
   }
   return "";
 }
 
-std::optional<double> ParseScale(std::string_view text) {
-  double scale = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return scale;
+// A number as the help and the messages write it: plain decimal, as short as it reads back.
+std::string DecimalText(double number) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed).ptr;
+  return std::string(text, end);
 }
 
-// A decimal number, read the same in every locale, within kMinScale..kMaxScale.
-std::string ScaleCheck(std::string& value) {
-  double ignored = 0.0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), ignored);
-  if (value.empty() || error == std::errc::invalid_argument || end != value.data() + value.size()) {
-    return Quoted(value) + " is not a number";
-  }
-  const std::optional<double> scale = ParseScale(value);
-  if (!scale || !(*scale >= kMinScale && *scale <= kMaxScale)) {
-    return value + " is outside 0.001..1000000";
+const std::string kMeshSizeRange = DecimalText(kMinScale) + ".." + DecimalText(kMaxScale);
+
+// A number within kMinScale..kMaxScale: a scale or a height of the meshes.
+std::string MeshSizeCheck(std::string& value) {
+  const TNumberText<double> number = ReadNumber<double>(value);
+  if (!number.isNumber) return Quoted(value) + " is not a number";
+  if (!number.value || !(*number.value >= kMinScale && *number.value <= kMaxScale)) {
+    return value + " is outside " + kMeshSizeRange;
   }
   return "";
 }
@@ -253,8 +202,8 @@ std::string NumberDefaults(const TCoilParameter& parameter) {
   // The generator keeps the heights within the band that the width leaves.
   TCoilSettings used;
   ClampHeights(used);
-  if (used.*parameter.member != parameter.Default()) {
-    text += ", which the default width makes " + std::to_string(used.*parameter.member);
+  if (used.*parameter.Integer() != parameter.Default()) {
+    text += ", which the default width makes " + std::to_string(used.*parameter.Integer());
   }
   return text;
 }
@@ -318,14 +267,16 @@ class TCommandLine {
   CLI::App& App() { return app_; }
 
   // The values that CLI11 leaves as text, and which options the line names.
-  void Finish() {
+  void TakeValues() {
     options_.sizeCode = Index(SizeLabels(), size_);
     options_.settings.Shape = Index(ShapeNames(), shape_);
     if (anticlockwise_) options_.settings.Clockwize = -1;
-    if (const auto sides = PreviewSides(previewSize_)) {
-      std::tie(options_.previewWidth, options_.previewHeight) = *sides;
-    }
-    if (const auto scale = ParseScale(scale_)) options_.scale = *scale;
+    // Each as its check let it through.
+    const auto [width, height] = PreviewSides(previewSize_);
+    options_.previewWidth = *width.value;
+    options_.previewHeight = *height.value;
+    options_.scale = *ReadNumber<double>(scale_).value;
+    if (height_->count()) options_.height = ReadNumber<double>(heightText_).value;
     for (const CLI::Option* option : app_.parse_order()) {
       for (const auto& [named, name] : names_) {
         if (named == option && !options_.Given(name)) options_.given.push_back(name);
@@ -362,6 +313,8 @@ class TCommandLine {
     names_.emplace_back(option, name);
   }
 
+  // One option for each coil parameter, as its row in the parameter table says, in the table's
+  // order, after the size.
   void AddCoilOptions() {
     app_.option_defaults()->group(std::string(kCoilGroup));
     const std::vector<std::string> sizes = SizeLabels();
@@ -369,37 +322,45 @@ class TCommandLine {
     AddValue("--size", size_, "SIZE", OneOfCheck(sizes),
              HelpParagraph("grid in cells, around the tube x along it",
                            "one of " + Joined(sizes) + "; default " + size_));
-    for (const TNumberOption& number : kNumberOptions) {
-      const TCoilParameter& parameter = CoilParameter(number.member);
-      const std::string help = HelpParagraph(parameter.meaning, NumberDefaults(parameter));
-      if (parameter.maxBySize) {
-        // Read once the size is known (ParseOptions).
-        halfTurns_ = AddValue(number.name, halfTurnsText_, "N", WholeNumberCheck, help);
-      } else {
-        CLI::Option* option =
-            app_.add_option(std::string(number.name), options_.settings.*number.member, help);
-        option->type_name("N")->transform(
-            ValueCheck("N", NumberCheck(parameter.min, parameter.max)));
-        names_.emplace_back(option, number.name);
+    for (const TCoilParameter& parameter : kCoilParameters) {
+      switch (parameter.input) {
+        case TParameterInput::Number: AddNumber(parameter); break;
+        case TParameterInput::Direction:
+          AddFlag(parameter.option, anticlockwise_, parameter.meaning, "default clockwise");
+          break;
+        case TParameterInput::Shape: {
+          const std::vector<std::string> shapes = ShapeNames();
+          shape_ = ShapeName(parameter.Default());
+          AddValue(
+              parameter.option, shape_, "SHAPE", OneOfCheck(shapes),
+              HelpParagraph(parameter.meaning, "one of " + Joined(shapes) + "; default " + shape_));
+          break;
+        }
+        case TParameterInput::PolygonOption:
+          AddFlag(parameter.option, options_.settings.*std::get<1>(parameter.member),
+                  parameter.meaning, parameter.Default() ? "default on" : "default off");
+          break;
       }
     }
-    AddFlag("--anticlockwise", anticlockwise_, "wind the coil anticlockwise", "default clockwise");
-    const std::vector<std::string> shapes = ShapeNames();
-    shape_ = ShapeName(TCoilSettings{}.Shape);
-    AddValue("--shape", shape_, "SHAPE", OneOfCheck(shapes),
-             HelpParagraph("cross-section of the tube",
-                           "one of " + Joined(shapes) + "; default " + shape_));
-    const TCoilSettings defaults;
-    for (const TFlagOption& flag : kShapeFlags) {
-      AddFlag(flag.name, options_.settings.*flag.member, flag.help,
-              defaults.*flag.member ? "default on" : "default off");
+  }
+
+  void AddNumber(const TCoilParameter& parameter) {
+    const std::string help = HelpParagraph(parameter.meaning, NumberDefaults(parameter));
+    if (parameter.maxBySize) {
+      // Read once the size is known (ParseOptions).
+      halfTurns_ = AddValue(parameter.option, halfTurnsText_, "N", WholeNumberCheck, help);
+      return;
     }
+    CLI::Option* option = app_.add_option(std::string(parameter.option),
+                                          options_.settings.*parameter.Integer(), help);
+    option->type_name("N")->transform(ValueCheck("N", NumberCheck(parameter.min, parameter.max)));
+    names_.emplace_back(option, parameter.option);
   }
 
   void AddOutputOptions() {
     app_.option_defaults()->group(std::string(kOutputGroup));
-    for (const TOutputOption& output : kOutputOptions) {
-      AddValue(output.name, options_.*output.path, "FILE", nullptr,
+    for (const TOutputKind& output : kOutputKinds) {
+      AddValue(output.option, options_.*output.path, "FILE", nullptr,
                HelpParagraph(output.help, "default none"));
     }
     const TCoilgenOptions defaults;
@@ -410,10 +371,15 @@ class TCommandLine {
                            "each side " + std::to_string(kMinPreviewSide) + ".." +
                                std::to_string(kMaxPreviewSide) + ", default " + previewSize_));
     scale_ = "1";
-    AddValue("--scale", scale_, "FACTOR", ScaleCheck,
+    AddValue("--scale", scale_, "FACTOR", MeshSizeCheck,
              HelpParagraph("multiply every coordinate of the --stl, --gltf and --dae meshes by "
                            "FACTOR, e.g. to give a printer millimetres",
-                           "0.001..1000000, default 1 (the grid's units)"));
+                           kMeshSizeRange + ", default 1 (the grid's units)"));
+    height_ = AddValue("--height", heightText_, "H", MeshSizeCheck,
+                       HelpParagraph("scale the --stl, --gltf and --dae meshes to H units tall "
+                                     "along the coil's axis (--height 40 for a print 40 mm tall), "
+                                     "in place of --scale",
+                                     kMeshSizeRange + ", default none"));
   }
 
   TCoilgenOptions& options_;
@@ -422,34 +388,41 @@ class TCommandLine {
   std::string shape_;
   std::string previewSize_;
   std::string scale_;
+  std::string heightText_;
+  CLI::Option* height_ = nullptr;
   std::string halfTurnsText_;
   CLI::Option* halfTurns_ = nullptr;
   bool anticlockwise_ = false;
   std::vector<std::pair<const CLI::Option*, std::string_view>> names_;
 };
 
+// A command line that cannot be run: what was wrong, and where to read more.
+TCoilgenError UsageError(const std::string& message) {
+  return TCoilgenError(kExitUsage, message + " (see coilgen --help)");
+}
+
 // What CLI11 left over, in coilgen's words: an option that it does not know, or an argument
 // where coilgen takes none (after --, every argument is one); nothing if only -- is left.
-std::optional<TUsageError> Unexpected(const std::vector<std::string>& extras) {
-  if (extras.empty() || extras == std::vector<std::string>{"--"}) return std::nullopt;
+void RefuseLeftOver(const std::vector<std::string>& extras) {
+  if (extras.empty() || extras == std::vector<std::string>{"--"}) return;
   const bool afterDoubleDash = extras.front() == "--";
   const std::string& arg = extras[afterDoubleDash ? 1 : 0];
   if (!afterDoubleDash && LooksLikeOption(arg)) {
-    return TUsageError{"unknown option " + Quoted(arg.substr(0, arg.find('=')))};
+    throw UsageError("unknown option " + Quoted(arg.substr(0, arg.find('='))));
   }
-  return TUsageError{"unexpected argument " + Quoted(arg)};
+  throw UsageError("unexpected argument " + Quoted(arg));
 }
 
 // The rules that involve more than one option.
-std::optional<TUsageError> Finish(TCoilgenOptions& options,
-                                  const std::optional<std::string>& halfTurnsText) {
+void ApplyRulesAcrossOptions(TCoilgenOptions& options,
+                             const std::optional<std::string>& halfTurnsText) {
   const TCoilParameter& halfTurns = CoilParameter(&TCoilSettings::TotalCoils);
   const std::int32_t limit = halfTurns.Max(options.sizeCode);
   if (halfTurnsText) {
-    const std::optional<std::int32_t> number = ParseWhole(*halfTurnsText);
+    const std::optional<std::int32_t> number = ReadNumber<std::int32_t>(*halfTurnsText).value;
     if (!number || *number < halfTurns.min || *number > limit) {
-      return TUsageError{"--half-turns: " + OutsideMessage(*halfTurnsText, halfTurns.min, limit) +
-                         " for size " + SizeLabel(options.sizeCode)};
+      throw UsageError("--half-turns: " + OutsideMessage(*halfTurnsText, halfTurns.min, limit) +
+                       " for size " + SizeLabel(options.sizeCode));
     }
     options.settings.TotalCoils = *number;
   } else if (options.settings.TotalCoils > limit) {
@@ -457,28 +430,37 @@ std::optional<TUsageError> Finish(TCoilgenOptions& options,
     options.settings.TotalCoils = limit;
   }
 
-  const bool anyOutput =
-      std::any_of(std::begin(kOutputOptions), std::end(kOutputOptions),
-                  [&](const TOutputOption& output) { return !(options.*output.path).empty(); });
-  if (!anyOutput && !options.check) {
-    std::vector<std::string> names;
-    for (const TOutputOption& output : kOutputOptions) names.emplace_back(output.name);
-    return TUsageError{"nothing to do: give " + Joined(names) + " or --check"};
+  if (options.Given("--scale") && options.height) {
+    throw UsageError("--scale and --height both size the meshes: give one of them");
   }
-  return std::nullopt;
+
+  if (WantedOutputs(options).empty() && !options.check) {
+    std::vector<std::string> names;
+    for (const TOutputKind& output : kOutputKinds) names.emplace_back(output.option);
+    throw UsageError("nothing to do: give " + Joined(names) + " or --check");
+  }
 }
 
 }  // namespace
 
 std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode) {
   std::vector<std::string> words{"--size", SizeLabel(sizeCode)};
-  for (const TNumberOption& number : kNumberOptions) {
-    words.insert(words.end(), {std::string(number.name), std::to_string(settings.*number.member)});
-  }
-  if (settings.Clockwize == -1) words.emplace_back("--anticlockwise");
-  words.insert(words.end(), {"--shape", ShapeName(settings.Shape)});
-  for (const TFlagOption& flag : kShapeFlags) {
-    if (settings.*flag.member) words.emplace_back(flag.name);
+  for (const TCoilParameter& parameter : kCoilParameters) {
+    const std::string option(parameter.option);
+    switch (parameter.input) {
+      case TParameterInput::Number:
+        words.insert(words.end(), {option, std::to_string(settings.*parameter.Integer())});
+        break;
+      case TParameterInput::Direction:
+        if (settings.*parameter.Integer() == -1) words.push_back(option);
+        break;
+      case TParameterInput::Shape:
+        words.insert(words.end(), {option, ShapeName(settings.*parameter.Integer())});
+        break;
+      case TParameterInput::PolygonOption:
+        if (settings.*std::get<1>(parameter.member)) words.push_back(option);
+        break;
+    }
   }
   return Joined(words, " ");
 }
@@ -494,7 +476,7 @@ std::string ShapeName(std::int32_t shape) {
   return name;
 }
 
-TParseResult ParseOptions(const std::vector<std::string_view>& args) {
+TCoilgenOptions ParseOptions(const std::vector<std::string_view>& args) {
   TCoilgenOptions options;
   TCommandLine line(options);
   // CLI11 takes the arguments last first.
@@ -502,15 +484,17 @@ TParseResult ParseOptions(const std::vector<std::string_view>& args) {
   try {
     line.App().parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    return TInfoRequest::Help;
+    options.info = TInfoRequest::Help;
+    return options;
   } catch (const CLI::CallForVersion&) {
-    return TInfoRequest::Version;
+    options.info = TInfoRequest::Version;
+    return options;
   } catch (const CLI::Error& error) {
-    return TUsageError{error.what()};
+    throw UsageError(error.what());
   }
-  if (auto error = Unexpected(line.App().remaining())) return *error;
-  line.Finish();
-  if (auto error = Finish(options, line.HalfTurns())) return *error;
+  RefuseLeftOver(line.App().remaining());
+  line.TakeValues();
+  ApplyRulesAcrossOptions(options, line.HalfTurns());
   return options;
 }
 

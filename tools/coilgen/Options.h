@@ -4,18 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "coil/CoilParameters.h"
 #include "coil/CoilSettings.h"
+#include "tools/coilgen/CoilgenError.h"
 
 namespace coil {
 
+/// A request to print something instead of generating.
+enum class TInfoRequest { None, Help, Version };
+
 /// What a run of coilgen is asked to do, with every value checked against its range.
 struct TCoilgenOptions {
+  TInfoRequest info = TInfoRequest::None;  // Help or Version: print that, and nothing else
   TCoilSettings settings;
   std::int32_t sizeCode = 0;
   std::string pngPath;  // empty: not wanted
@@ -23,7 +28,8 @@ struct TCoilgenOptions {
   std::string stlPath;
   std::string gltfPath;
   std::string daePath;
-  double scale = 1.0;  // of the mesh outputs' coordinates
+  double scale = 1.0;            // of the mesh outputs' coordinates
+  std::optional<double> height;  // of the mesh outputs, in their units, in place of the scale
   std::string gridPath;
   std::string previewPath;
   std::int32_t previewWidth = 640;
@@ -35,18 +41,10 @@ struct TCoilgenOptions {
   bool Given(std::string_view name) const;
 };
 
-/// A request to print something instead of generating.
-enum class TInfoRequest { Help, Version };
-
-/// A command line that cannot be run: the message names the argument and what was wrong.
-struct TUsageError {
-  std::string message;
-};
-
-using TParseResult = std::variant<TCoilgenOptions, TInfoRequest, TUsageError>;
-
-/// Reads the arguments after the program name; --help or --version ends the reading at once.
-TParseResult ParseOptions(const std::vector<std::string_view>& args);
+/// Reads the arguments after the program name; --help or --version ends the reading at once. A
+/// command line that cannot be run throws TCoilgenError with kExitUsage, its message naming the
+/// argument and what was wrong, and where to read more.
+TCoilgenOptions ParseOptions(const std::vector<std::string_view>& args);
 
 /// The usage text: every option with its default and its range.
 std::string HelpText();
@@ -62,7 +60,7 @@ std::string ShapeName(std::int32_t shape);
 inline constexpr std::int32_t kMinPreviewSide = 16;
 inline constexpr std::int32_t kMaxPreviewSide = 2048;
 
-/// The limits of --scale.
+/// The limits of --scale, and of --height.
 inline constexpr double kMinScale = 0.001;
 inline constexpr double kMaxScale = 1000000.0;
 

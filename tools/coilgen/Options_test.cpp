@@ -4,24 +4,37 @@
 
 #include <algorithm>
 
+#include "tools/coilgen/CoilgenError.h"
+
 namespace coil {
 namespace {
 
-TParseResult Parse(std::vector<std::string_view> args) {
-  return ParseOptions(args);
+TInfoRequest InfoOf(std::vector<std::string_view> args) {
+  return ParseOptions(args).info;
 }
 
 TCoilgenOptions ParseOk(std::vector<std::string_view> args) {
-  const TParseResult result = ParseOptions(args);
-  if (const auto* error = std::get_if<TUsageError>(&result)) ADD_FAILURE() << error->message;
-  return std::holds_alternative<TCoilgenOptions>(result) ? std::get<TCoilgenOptions>(result)
-                                                         : TCoilgenOptions{};
+  try {
+    return ParseOptions(args);
+  } catch (const TCoilgenError& error) {
+    ADD_FAILURE() << error.what();
+    return TCoilgenOptions{};
+  }
 }
 
+// The message of the command line's fault, without the pointer to the help that every such
+// message ends with; the exit status is the usage one.
 std::string ErrorOf(std::vector<std::string_view> args) {
-  const TParseResult result = ParseOptions(args);
-  const auto* error = std::get_if<TUsageError>(&result);
-  return error ? error->message : "(no error)";
+  try {
+    ParseOptions(args);
+  } catch (const TCoilgenError& error) {
+    EXPECT_EQ(error.Status(), kExitUsage);
+    const std::string message = error.what();
+    const std::string help = " (see coilgen --help)";
+    EXPECT_TRUE(message.ends_with(help)) << message;
+    return message.substr(0, message.size() - help.size());
+  }
+  return "(no error)";
 }
 
 TEST(ParseOptions, DefaultsAreTheDialogsAndTheFirstSize) {
@@ -139,15 +152,14 @@ TEST(ParseOptions, TheHalfTurnsLimitIsTheChosenSizesWhereverTheSizeStands) {
 }
 
 TEST(ParseOptions, HelpAndVersionWinOverTheOtherArguments) {
-  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--help", "--bogus"})), TInfoRequest::Help);
-  EXPECT_EQ(std::get<TInfoRequest>(Parse({"-h"})), TInfoRequest::Help);
-  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--version"})), TInfoRequest::Version);
-  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--check", "-V", "--bogus"})), TInfoRequest::Version);
-  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--bogus", "--z-top=999", "--help"})),
-            TInfoRequest::Help);
+  EXPECT_EQ(InfoOf({"--help", "--bogus"}), TInfoRequest::Help);
+  EXPECT_EQ(InfoOf({"-h"}), TInfoRequest::Help);
+  EXPECT_EQ(InfoOf({"--version"}), TInfoRequest::Version);
+  EXPECT_EQ(InfoOf({"--check", "-V", "--bogus"}), TInfoRequest::Version);
+  EXPECT_EQ(InfoOf({"--bogus", "--z-top=999", "--help"}), TInfoRequest::Help);
   // Short flags combine; the first of help and version wins.
-  EXPECT_EQ(std::get<TInfoRequest>(Parse({"--png=x", "-hV"})), TInfoRequest::Help);
-  EXPECT_EQ(std::get<TInfoRequest>(Parse({"-Vh"})), TInfoRequest::Version);
+  EXPECT_EQ(InfoOf({"--png=x", "-hV"}), TInfoRequest::Help);
+  EXPECT_EQ(InfoOf({"-Vh"}), TInfoRequest::Version);
 }
 
 struct TBadLine {
@@ -219,6 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "--scale: 1e400 is outside 0.001..1000000"},
         TBadLine{{"--stl", "a.stl", "--scale", "nan"}, "--scale: nan is outside 0.001..1000000"},
         TBadLine{{"--stl", "a.stl", "--scale"}, "--scale: 1 required FACTOR missing"},
+        TBadLine{{"--stl", "a.stl", "--height", "0"}, "--height: 0 is outside 0.001..1000000"},
+        TBadLine{{"--stl", "a.stl", "--height", "40mm"}, "--height: '40mm' is not a number"},
+        TBadLine{{"--stl", "a.stl", "--height", "40", "--scale", "1"},
+                 "--scale and --height both size the meshes: give one of them"},
         TBadLine{{"--dae"}, "--dae: 1 required FILE missing"},
         TBadLine{{},
                  "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or "
@@ -234,6 +250,9 @@ TEST(ParseOptions, TakesTheMeshOutputsAndTheirScale) {
   EXPECT_EQ(ParseOk({"--dae", "a.dae"}).scale, 1.0);
   EXPECT_EQ(ParseOk({"--dae", "a.dae", "--scale=0.001"}).scale, 0.001);
   EXPECT_EQ(ParseOk({"--dae", "a.dae", "--scale", "1e6"}).scale, 1e6);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae"}).height, std::nullopt);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae", "--height", "40"}).height, 40.0);
+  EXPECT_EQ(ParseOk({"--dae", "a.dae", "--height=0.5"}).scale, 1.0);
 }
 
 TEST(CoilArguments, ReadBackAsTheSameCoil) {

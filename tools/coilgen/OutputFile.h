@@ -1,12 +1,14 @@
 // The file operations that coilgen's outputs need from the system, and nothing else: what a name
-// refers to, a new file written beside the one it replaces and put in its place in one step, and
-// standard output. OutputFile_posix.cpp and OutputFile_win32.cpp implement them; the rules that
-// decide what is written where are in Outputs.cpp. Paths are UTF-8; reasons are the system's own
-// words.
+// refers to, a new file written beside the one it replaces and put in its place in one step (and
+// back again), and standard output. OutputFile_posix.cpp and OutputFile_win32.cpp implement them;
+// the rules that decide what is written where are in Outputs.cpp. Paths are UTF-8. A failure is a
+// TCoilgenError that names the file as the user did and gives the system's own words.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "tools/coilgen/CoilgenError.h"
 
 namespace coil {
 
@@ -14,7 +16,6 @@ enum class TFileKind { Missing, Regular, Directory, Device, Other };
 
 /// What a name refers to, with symbolic links followed.
 struct TFileFacts {
-  std::string error;  // not empty: the name could not be looked at, and this is why
   TFileKind kind = TFileKind::Missing;
   std::string target;    // Missing or Regular: the name of the file to create or replace, the
                          // links followed, in the folder where it is or will be
@@ -25,17 +26,21 @@ struct TFileFacts {
                                   // Windows has none)
 };
 
-/// The facts about `path`.
+/// The facts about `path`; throws if it cannot be looked at.
 TFileFacts LookAt(const std::string& path);
 
-/// The facts about the file that standard output is open on (its identity above all).
+/// The facts about the file that standard output is open on (its identity above all); throws if
+/// there is none.
 TFileFacts LookAtStandardOutput();
 
-/// Writes all of `bytes` to standard output; returns "" or why it could not.
-std::string WriteStandardOutput(const std::string& bytes);
+/// Writes all of `bytes` to standard output, which the user named `name` ("-", or the name of the
+/// device that it is open on); throws if it cannot.
+void WriteStandardOutput(const std::string& bytes, const std::string& name);
 
 /// A new file beside the one that it will replace, complete and flushed to disk before it takes
-/// that one's place; it is removed on destruction unless it took it.
+/// that one's place. Until it is destroyed, the old file keeps a second name, so that the one
+/// it replaced can be put back. On destruction it removes the new file unless it took its place,
+/// and the old file's second name.
 class TReplacementFile {
  public:
   TReplacementFile() = default;
@@ -44,14 +49,22 @@ class TReplacementFile {
   ~TReplacementFile();
 
   /// Writes `bytes` to a new temporary file in the folder of `facts.target` with
-  /// `facts.permissions`; returns "" or why it could not (the temporary file is then gone).
-  std::string Write(const TFileFacts& facts, const std::string& bytes);
-  /// Renames the written file to the target in one step; returns "" or why it could not.
-  std::string Commit();
+  /// `facts.permissions`, for the file that the user named `name`; throws if it cannot (the
+  /// temporary file is then gone).
+  void Write(const TFileFacts& facts, const std::string& name, const std::string& bytes);
+  /// Renames the written file to the target in one step, the old file, if any, keeping a second
+  /// name (a hard link) beside it; throws if it cannot.
+  void Commit();
+  /// After Commit: puts back what the target was, the old file or no file; false where that
+  /// cannot be (a file system without hard links keeps no second name).
+  bool Undo();
 
  private:
+  std::string name_;       // as the user named it, for the messages
   std::string temporary_;  // empty: nothing to remove
   std::string target_;
+  std::string kept_;      // the old file's second name; empty: none
+  bool created_ = false;  // Commit made the target, which was not there
 };
 
 }  // namespace coil

@@ -1,7 +1,8 @@
 // The output files over POSIX: stat and lstat to see what a name is, readlink to follow a link
-// whose target is still to be created, mkstemp beside the target, write, fsync, close, rename.
-// The temporary names start with a dot and end in random letters, so that they neither collide
-// nor clutter a listing should the process be killed half way.
+// whose target is still to be created, mkstemp beside the target, write, fsync, close, link for
+// the old file's second name, rename. The temporary names and the second names start with a dot
+// and hold random letters, so that they neither collide nor clutter a listing should the process
+// be killed half way.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,12 +19,6 @@ namespace {
 
 std::string Reason(int error) {
   return std::strerror(error);
-}
-
-TFileFacts Unreadable(int error) {
-  TFileFacts facts;
-  facts.error = Reason(error);
-  return facts;
 }
 
 std::string Folder(const std::string& path) {
@@ -102,13 +97,13 @@ TFileFacts LookAt(const std::string& path) {
     if (facts.kind == TFileKind::Regular && lstat(path.c_str(), &own) == 0 &&
         S_ISLNK(own.st_mode)) {
       char* resolved = realpath(path.c_str(), nullptr);
-      if (!resolved) return Unreadable(errno);
+      if (!resolved) throw CannotWrite(path, Reason(errno));
       facts.target = resolved;
       free(resolved);
     }
     return facts;
   }
-  if (errno != ENOENT) return Unreadable(errno);
+  if (errno != ENOENT) throw CannotWrite(path, Reason(errno));
   // Missing, or a link to a name that is: the file is created where the links lead.
   facts.target = FollowLinks(path);
   facts.permissions = CreationMode();
@@ -122,28 +117,31 @@ TFileFacts LookAt(const std::string& path) {
 TFileFacts LookAtStandardOutput() {
   TFileFacts facts;
   struct stat info;
-  if (fstat(STDOUT_FILENO, &info) != 0) return Unreadable(errno);
+  if (fstat(STDOUT_FILENO, &info) != 0) throw CannotWrite(kStandardOutputName, Reason(errno));
   facts.kind = KindOf(info.st_mode);
   facts.identity = Identity(info);
   facts.isStandardOutput = true;
   return facts;
 }
 
-std::string WriteStandardOutput(const std::string& bytes) {
-  return WriteAll(STDOUT_FILENO, bytes) ? "" : Reason(errno);
+void WriteStandardOutput(const std::string& bytes, const std::string& name) {
+  if (!WriteAll(STDOUT_FILENO, bytes)) throw CannotWrite(name, Reason(errno));
 }
 
 TReplacementFile::~TReplacementFile() {
   if (!temporary_.empty()) unlink(temporary_.c_str());
+  if (!kept_.empty()) unlink(kept_.c_str());
 }
 
-std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& bytes) {
+void TReplacementFile::Write(const TFileFacts& facts, const std::string& name,
+                             const std::string& bytes) {
+  name_ = name;
   // A name well within the system's limit on a name's length whatever the target's.
-  std::string name =
+  std::string temporary =
       Folder(facts.target) + "/." + Base(facts.target).substr(0, 200) + ".tmp-XXXXXX";
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return Reason(errno);
-  temporary_ = name;
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) throw CannotWrite(name_, Reason(errno));
+  temporary_ = temporary;
   target_ = facts.target;
   int error = 0;
   if (fchmod(fd, static_cast<mode_t>(facts.permissions)) != 0 || !WriteAll(fd, bytes) ||
@@ -151,16 +149,38 @@ std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& 
     error = errno;
   }
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0) return "";
+  if (error == 0) return;
   unlink(temporary_.c_str());
   temporary_.clear();
-  return Reason(error);
+  throw CannotWrite(name_, Reason(error));
 }
 
-std::string TReplacementFile::Commit() {
-  if (rename(temporary_.c_str(), target_.c_str()) != 0) return Reason(errno);
+void TReplacementFile::Commit() {
+  const std::string kept = temporary_ + ".old";
+  if (link(target_.c_str(), kept.c_str()) == 0) {
+    kept_ = kept;
+  } else {
+    created_ = errno == ENOENT;  // else it is replaced for good
+  }
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    if (!kept_.empty()) unlink(kept_.c_str());
+    kept_.clear();
+    created_ = false;
+    throw CannotWrite(name_, Reason(error));
+  }
   temporary_.clear();
-  return "";
+}
+
+bool TReplacementFile::Undo() {
+  if (!kept_.empty()) {
+    if (rename(kept_.c_str(), target_.c_str()) != 0) return false;
+    kept_.clear();
+    return true;
+  }
+  if (!created_) return false;
+  created_ = false;
+  return unlink(target_.c_str()) == 0;
 }
 
 }  // namespace coil

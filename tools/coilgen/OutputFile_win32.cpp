@@ -1,12 +1,14 @@
 // The output files over the Windows API: CreateFileW and GetFileInformationByHandle to see what a
 // name is (the volume and file index are its identity, links followed), GetFinalPathNameByHandleW
 // for the file that a link leads to, CreateFileW beside the target, WriteFile, FlushFileBuffers,
-// then MoveFileExW to put it in place. Windows keeps no permission bits: a replaced file takes
-// the new file's security, which its folder gives it. Names are UTF-8 here and UTF-16 for the
-// system; a missing name is compared by its full path in capitals, as Windows compares names.
+// CreateHardLinkW for the old file's second name, then MoveFileExW to put it in place. Windows
+// keeps no permission bits: a replaced file takes the new file's security, which its folder gives
+// it. Names are UTF-8 here and UTF-16 for the system; a missing name is compared by its full path
+// in capitals, as Windows compares names.
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "tools/coilgen/OutputFile.h"
@@ -15,14 +17,9 @@
 namespace coil {
 namespace {
 
-TFileFacts Unreadable(std::string reason) {
-  TFileFacts facts;
-  facts.error = std::move(reason);
-  return facts;
-}
-
-// What an open handle is: its kind and, for a file or folder on a disk, its identity.
-TFileFacts FactsOfHandle(HANDLE handle) {
+// What an open handle is: its kind and, for a file or folder on a disk, its identity; `name` is the
+// file as the user named it, for the message.
+TFileFacts FactsOfHandle(HANDLE handle, std::string_view name) {
   TFileFacts facts;
   switch (GetFileType(handle)) {
     case FILE_TYPE_DISK: break;
@@ -30,7 +27,9 @@ TFileFacts FactsOfHandle(HANDLE handle) {
     default: facts.kind = TFileKind::Other; return facts;
   }
   BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(handle, &info)) return Unreadable(SystemMessage(GetLastError()));
+  if (!GetFileInformationByHandle(handle, &info)) {
+    throw CannotWrite(name, SystemMessage(GetLastError()));
+  }
   facts.kind =
       info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? TFileKind::Directory : TFileKind::Regular;
   facts.identity = std::to_string(info.dwVolumeSerialNumber) + ":" +
@@ -100,86 +99,110 @@ TFileFacts LookAt(const std::string& path) {
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
-      return Unreadable(SystemMessage(error));
+      throw CannotWrite(path, SystemMessage(error));
     }
     // A link whose target is missing: creating the file would replace the link.
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-      return Unreadable("it is a link to a missing file");
+      throw CannotWrite(path, "it is a link to a missing file");
     }
     TFileFacts facts;
     facts.target = path;
     facts.identity = MissingIdentity(wide);
     return facts;
   }
-  TFileFacts facts = FactsOfHandle(handle);
-  if (facts.error.empty()) {
-    const TFileFacts out = LookAtStandardOutput();
-    facts.isStandardOutput = !facts.identity.empty() && facts.identity == out.identity;
-    facts.target = path;
-    const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (facts.kind == TFileKind::Regular && attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-      facts.target = FinalPath(handle);
-      if (facts.target.empty()) facts = Unreadable(SystemMessage(GetLastError()));
-    }
+  const std::unique_ptr<void, decltype(&CloseHandle)> open(handle, CloseHandle);
+  TFileFacts facts = FactsOfHandle(handle, path);
+  const TFileFacts out = LookAtStandardOutput();
+  facts.isStandardOutput = !facts.identity.empty() && facts.identity == out.identity;
+  facts.target = path;
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (facts.kind == TFileKind::Regular && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    facts.target = FinalPath(handle);
+    if (facts.target.empty()) throw CannotWrite(path, SystemMessage(GetLastError()));
   }
-  CloseHandle(handle);
   return facts;
 }
 
 TFileFacts LookAtStandardOutput() {
   const HANDLE handle = StandardOutput();
-  if (!handle) return Unreadable("it is not open");
-  TFileFacts facts = FactsOfHandle(handle);
+  if (!handle) throw CannotWrite(kStandardOutputName, "it is not open");
+  TFileFacts facts = FactsOfHandle(handle, kStandardOutputName);
   if (facts.identity.empty()) facts.identity = "standard output";
   facts.isStandardOutput = true;
   return facts;
 }
 
-std::string WriteStandardOutput(const std::string& bytes) {
+void WriteStandardOutput(const std::string& bytes, const std::string& name) {
   // WriteFile on the handle writes the bytes as they are, whatever the C run-time's text mode.
   const HANDLE handle = StandardOutput();
-  if (!handle) return "it is not open";
-  return WriteAll(handle, bytes) ? "" : SystemMessage(GetLastError());
+  if (!handle) throw CannotWrite(name, "it is not open");
+  if (!WriteAll(handle, bytes)) throw CannotWrite(name, SystemMessage(GetLastError()));
 }
 
 TReplacementFile::~TReplacementFile() {
   if (!temporary_.empty()) DeleteFileW(Utf16(temporary_).c_str());
+  if (!kept_.empty()) DeleteFileW(Utf16(kept_).c_str());
 }
 
-std::string TReplacementFile::Write(const TFileFacts& facts, const std::string& bytes) {
+void TReplacementFile::Write(const TFileFacts& facts, const std::string& name,
+                             const std::string& bytes) {
+  name_ = name;
   // Beside the target: its folder is everything up to the last separator or drive colon.
   const std::size_t cut = facts.target.find_last_of("/\\:");
   const std::string folder = cut == std::string::npos ? "" : facts.target.substr(0, cut + 1);
   const std::string base = facts.target.substr(folder.size()).substr(0, 200);
   HANDLE handle = INVALID_HANDLE_VALUE;
-  std::string name;
+  std::string temporary;
   for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-    name = folder + "." + base + ".tmp-" + RandomLetters();
-    handle = CreateFileW(Utf16(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    temporary = folder + "." + base + ".tmp-" + RandomLetters();
+    handle = CreateFileW(Utf16(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
   }
-  if (handle == INVALID_HANDLE_VALUE) return SystemMessage(GetLastError());
-  temporary_ = name;
+  if (handle == INVALID_HANDLE_VALUE) throw CannotWrite(name_, SystemMessage(GetLastError()));
+  temporary_ = temporary;
   target_ = facts.target;
   DWORD error = 0;
   if (!WriteAll(handle, bytes) || !FlushFileBuffers(handle)) error = GetLastError();
   if (!CloseHandle(handle) && error == 0) error = GetLastError();
-  if (error == 0) return "";
+  if (error == 0) return;
   DeleteFileW(Utf16(temporary_).c_str());
   temporary_.clear();
-  return SystemMessage(error);
+  throw CannotWrite(name_, SystemMessage(error));
 }
 
-std::string TReplacementFile::Commit() {
+void TReplacementFile::Commit() {
+  const std::string kept = temporary_ + ".old";
+  if (CreateHardLinkW(Utf16(kept).c_str(), Utf16(target_).c_str(), nullptr)) {
+    kept_ = kept;
+  } else {
+    created_ = GetLastError() == ERROR_FILE_NOT_FOUND;  // else it is replaced for good
+  }
   if (!MoveFileExW(Utf16(temporary_).c_str(), Utf16(target_).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return SystemMessage(GetLastError());
+    const DWORD error = GetLastError();
+    if (!kept_.empty()) DeleteFileW(Utf16(kept_).c_str());
+    kept_.clear();
+    created_ = false;
+    throw CannotWrite(name_, SystemMessage(error));
   }
   temporary_.clear();
-  return "";
+}
+
+bool TReplacementFile::Undo() {
+  if (!kept_.empty()) {
+    if (!MoveFileExW(Utf16(kept_).c_str(), Utf16(target_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return false;
+    }
+    kept_.clear();
+    return true;
+  }
+  if (!created_) return false;
+  created_ = false;
+  return DeleteFileW(Utf16(target_).c_str());
 }
 
 }  // namespace coil

@@ -4,15 +4,11 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "tools/coilgen/OutputFile.h"
 
 namespace coil {
-
-/// The name that stands for standard output.
-inline constexpr std::string_view kStandardOutputName = "-";
 
 /// An output as the command line asks for it: the option and the name the user gave.
 struct TOutputRequest {
@@ -27,23 +23,17 @@ struct TOutputPlace {
   TFileFacts facts;
 };
 
-/// Why the outputs cannot be placed: a message and the exit status that goes with it.
-struct TOutputRefusal {
-  bool commandLine = false;  // two outputs clash, rather than a file that cannot be written
-  std::string message;       // one line, without the program's name
-};
+/// The place of every request, in order. Refused, with kExitWriteFailed: a name that cannot be
+/// looked at, a folder, a device other than the one standard output is open on, anything else
+/// that is not a regular file; and, as a fault of the command line (kExitUsage), two outputs that
+/// name the same file however it is spelt, or two that go to standard output. A refusal throws
+/// TCoilgenError.
+std::vector<TOutputPlace> PlaceOutputs(const std::vector<TOutputRequest>& requests);
 
-/// The place of every request, in order. Refused: a name that cannot be looked at, a folder, a
-/// device other than the one standard output is open on, anything else that is not a regular
-/// file; and, as a fault of the command line, two outputs that name the same file however it is
-/// spelt, or two that go to standard output.
-std::variant<std::vector<TOutputPlace>, TOutputRefusal> PlaceOutputs(
-    const std::vector<TOutputRequest>& requests);
-
-/// Writes bytes[i] to places[i]: first every file beside its target, then standard output, then
-/// each file into its place. Returns "" or one line that names the user's file and the reason;
-/// no file has then been touched, unless a rename failed after others had succeeded.
-std::string WriteOutputs(const std::vector<TOutputPlace>& places,
-                         const std::vector<std::string>& bytes);
+/// Writes bytes[i] to places[i]: first every file beside its target, then each file into its
+/// place, then standard output, which cannot be taken back. A failure throws TCoilgenError, which
+/// names the user's file and the reason, after putting back the files already in place (where
+/// the system lets them be).
+void WriteOutputs(const std::vector<TOutputPlace>& places, const std::vector<std::string>& bytes);
 
 }  // namespace coil

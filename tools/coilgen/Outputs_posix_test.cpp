@@ -1,10 +1,12 @@
 // The outputs on a POSIX file system: permissions, links and files that cannot grow.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "testing/coilgen/OutputsTesting.h"
 #include "testing/coilgen/TestFiles.h"
@@ -66,6 +68,50 @@ TEST(WriteOutputs, LeavesNoTemporaryFileWhenAWriteFails) {
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(failure, "cannot write '" + dir.File("b") + "': File too large");
   EXPECT_EQ(dir.Entries(), Entries{});
+}
+
+// This process's standard output goes to a file for as long as it lives.
+class TStandardOutputToFile {
+ public:
+  explicit TStandardOutputToFile(const std::string& path) : saved_(dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, STDOUT_FILENO);
+    close(file);
+  }
+  ~TStandardOutputToFile() {
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+  TStandardOutputToFile(const TStandardOutputToFile&) = delete;
+  TStandardOutputToFile& operator=(const TStandardOutputToFile&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Standard output, which cannot be taken back, has had nothing when a file cannot take its
+// place at the last step (its name has become a folder since it was looked at); and the old file
+// put back is the old file itself, with its permissions.
+TEST(WriteOutputs, WritesNoStandardOutputWhenAFileCannotTakeItsPlace) {
+  TScratchDir dir, out;
+  ASSERT_EQ(Write({{dir.File("old"), "old"}}), "");
+  ASSERT_EQ(chmod(dir.File("old").c_str(), 0604), 0);
+  std::string failure;
+  {
+    const TStandardOutputToFile redirected(out.File("standard output"));
+    failure = FailureOf([&] {
+      const std::vector<TOutputPlace> places =
+          PlaceOutputs({{"--o1", dir.File("old")}, {"--o2", "-"}, {"--o3", dir.File("taken")}});
+      mkdir(dir.File("taken").c_str(), 0755);
+      WriteOutputs(places, {"1", "2", "3"});
+    });
+  }
+  EXPECT_EQ(failure, "cannot write '" + dir.File("taken") + "': Is a directory");
+  EXPECT_EQ(ReadFile(out.File("standard output")), "");
+  EXPECT_EQ(ReadFile(dir.File("old")), "old");
+  EXPECT_EQ(Permissions(dir.File("old")), 0604u);
+  EXPECT_EQ(dir.Entries(), (Entries{"old", "taken"}));
 }
 
 // Two names of one file, existing or not, are refused before anything is written: through a

@@ -59,14 +59,28 @@ TEST(WriteOutputs, WritesNoneWhenOneCannotBeCreated) {
 
 TEST(WriteOutputs, LeavesNoTemporaryFileWhenTheReplaceFails) {
   TScratchDir dir;
-  const auto placed = PlaceOutputs({{"--png", dir.File("taken")}});
-  ASSERT_TRUE(std::holds_alternative<std::vector<TOutputPlace>>(placed));
+  const std::vector<TOutputPlace> places = PlaceOutputs({{"--png", dir.File("taken")}});
   // The name becomes a folder between the look and the write.
   ASSERT_TRUE(MakeFolder(dir.File("taken")));
-  const std::string failure = WriteOutputs(std::get<std::vector<TOutputPlace>>(placed), {"x"});
+  const std::string failure = FailureOf([&] { WriteOutputs(places, {"x"}); });
   const std::string expected = "cannot write '" + dir.File("taken") + "': " + kIsAFolder;
   EXPECT_EQ(kIsAFolder.empty() ? failure.substr(0, expected.size()) : failure, expected);
   EXPECT_EQ(dir.Entries(), Entries{"taken"});
+}
+
+// When a file cannot take its place at the last step, those put in place before it are put
+// back: a new one is gone, an old one is there as it was.
+TEST(WriteOutputs, PutsBackTheFilesBeforeOneThatCannotTakeItsPlace) {
+  TScratchDir dir;
+  ASSERT_EQ(Write({{dir.File("old"), "old"}}), "");
+  const std::vector<TOutputPlace> places = PlaceOutputs(
+      {{"--o1", dir.File("new")}, {"--o2", dir.File("old")}, {"--o3", dir.File("taken")}});
+  ASSERT_TRUE(MakeFolder(dir.File("taken")));
+  const std::string failure = FailureOf([&] { WriteOutputs(places, {"1", "2", "3"}); });
+  const std::string expected = "cannot write '" + dir.File("taken") + "': " + kIsAFolder;
+  EXPECT_EQ(kIsAFolder.empty() ? failure.substr(0, expected.size()) : failure, expected);
+  EXPECT_EQ(ReadFile(dir.File("old")), "old");
+  EXPECT_EQ(dir.Entries(), (Entries{"old", "taken"}));
 }
 
 // Two names of one file, existing or not, are refused before anything is written, however the

@@ -4,6 +4,8 @@
 // file, without its file functions.
 #include "tools/coilgen/PngWriter.h"
 
+#include <new>
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
@@ -24,7 +26,7 @@ std::string EncodePng(const TImage& image) {
   constexpr int kChannels = 3;
   if (!stbi_write_png_to_func(AppendToString, &out, image.width, image.height, kChannels,
                               image.rgb.data(), image.width * kChannels)) {
-    out.clear();
+    throw std::bad_alloc();
   }
   return out;
 }

@@ -9,7 +9,7 @@
 namespace coil {
 
 /// The PNG file of `image` (8-bit RGB, not interlaced, no chunks but the header, the data and the
-/// end), or an empty string if the encoder fails.
+/// end). The encoder fails only when it cannot allocate its buffers: std::bad_alloc.
 std::string EncodePng(const TImage& image);
 
 }  // namespace coil

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "coil/CoilGenerator.h"
 #include "mesh/CoilMesh.h"
@@ -18,15 +19,16 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string_view> args(argv + 2, argv + argc);
   args.push_back("--check");
-  TParseResult parsed = ParseOptions(args);
-  auto* options = std::get_if<TCoilgenOptions>(&parsed);
-  if (!options) {
-    std::cerr << "mesh_picture: not a coil's options\n";
+  std::optional<TCoilgenOptions> options;
+  try {
+    options = ParseOptions(args);
+  } catch (const TCoilgenError& error) {
+    std::cerr << "mesh_picture: " << error.what() << "\n";
     return 2;
   }
   auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, options->settings, options->sizeCode);
-  const TCoilMesh mesh = BuildCoilMesh(record->CP, GridSizeForCode(options->sizeCode));
+  const TCoilMesh mesh = BuildCoilMesh(*record, options->settings);
   std::ofstream(argv[1], std::ios::binary) << EncodePng(RenderMeshPicture(mesh, 640, 480));
   return 0;
 }

@@ -18,6 +18,8 @@
 
 #include "host/PluginLibrary_win32.h"
 #include "registry/RegistryStore_win32.h"
+#include "sculpt/PluginNames.h"
+#include "text/WideText_win32.h"
 #include "toolkit/CommonControls_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Handles_win32.h"
@@ -61,7 +63,7 @@ LRESULT CALLBACK Creations(int code, WPARAM wParam, LPARAM lParam) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     opening->created.emplace_back(name, Now() - opening->start);
-    if (std::wcscmp(name, L"CoilForm") == 0) opening->dialog = window;
+    if (std::wcscmp(name, coil::kFormWindowClass) == 0) opening->dialog = window;
     if (std::wcscmp(name, coil::kPreviewClassName) == 0) opening->preview = window;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -122,7 +124,7 @@ std::map<std::string, double> Steps() {
 
 int main(int argc, char** argv) {
   const int calls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-  coil::TPluginLibrary plugin(coil::ProgramFolder() + L"Coil.plg");
+  coil::TPluginLibrary plugin(coil::ProgramFolder() + coil::WideText(coil::kPluginModuleFile));
   const coil::TWindow owner(CreateWindowExW(0, L"STATIC", L"Timing host",
                                             WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 800, 600,
                                             nullptr, nullptr, nullptr, nullptr));

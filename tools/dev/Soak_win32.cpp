@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "host/PluginLibrary_win32.h"
+#include "sculpt/PluginNames.h"
 #include "testing/ProcessLevels_win32.h"
 #include "testing/toolkit/WindowsUser_win32.h"
+#include "text/WideText_win32.h"
 
 namespace {
 
@@ -57,8 +59,10 @@ int LoadCallUnloadCycles(int cycles) {
     record->AR = i % 7;
     coil::TExecOutcome outcome;
     {
-      const coil::TPluginLibrary plugin(coil::ProgramFolder() + L"Coil.plg");
-      const coil::TWindowsUser user(L"Coil Plug-in", ok ? coil::PressOk : coil::CloseByCloseBox);
+      const coil::TPluginLibrary plugin(coil::ProgramFolder() +
+                                        coil::WideText(coil::kPluginModuleFile));
+      const coil::TWindowsUser user(coil::WideText(coil::kPluginDialogCaption),
+                                    ok ? coil::PressOk : coil::CloseByCloseBox);
       outcome = plugin.Exec(nullptr, *record);
     }
     if (outcome.raised || outcome.confirmed != ok) {
@@ -83,7 +87,7 @@ int LoadCallUnloadCycles(int cycles) {
 
 int main(int argc, char** argv) {
   const int calls = argc > 1 ? std::atoi(argv[1]) : 1000;
-  coil::TPluginLibrary plugin(coil::ProgramFolder() + L"Coil.plg");
+  coil::TPluginLibrary plugin(coil::ProgramFolder() + coil::WideText(coil::kPluginModuleFile));
   HWND owner = CreateWindowExW(0, L"STATIC", L"Soak host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
                                600, 400, nullptr, nullptr, nullptr, nullptr);
   SetActiveWindow(owner);
@@ -100,7 +104,8 @@ int main(int argc, char** argv) {
     std::memcpy(before.get(), record.get(), sizeof *record);
     coil::TExecOutcome outcome;
     {
-      const coil::TWindowsUser user(L"Coil Plug-in", ok ? coil::PressOk : coil::CloseByCloseBox);
+      const coil::TWindowsUser user(coil::WideText(coil::kPluginDialogCaption),
+                                    ok ? coil::PressOk : coil::CloseByCloseBox);
       outcome = plugin.Exec(nullptr, *record);
     }
     const bool good =

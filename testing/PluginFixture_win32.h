@@ -15,14 +15,16 @@
 
 #include "coil/CoilGenerator.h"
 #include "host/PluginLibrary_win32.h"
+#include "sculpt/PluginNames.h"
 #include "settings/SettingsPersistence.h"
 #include "testing/GeneratedRecord.h"
 #include "testing/SettingsKey.h"
 #include "testing/toolkit/WindowsUser_win32.h"
+#include "text/WideText_win32.h"
 
 namespace coil {
 
-constexpr wchar_t kCaption[] = L"Coil Plug-in";
+inline const wchar_t* const kCaption = WideText(kPluginDialogCaption);
 
 inline std::vector<unsigned char> Bytes(const TSPCtrlState& record) {
   const auto* p = reinterpret_cast<const unsigned char*>(&record);
@@ -47,8 +49,8 @@ inline void StoreSettings(const TCoilSettings& settings) {
   ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestSettingsKeyW, 0, nullptr, 0, KEY_ALL_ACCESS,
                             nullptr, &section, nullptr),
             ERROR_SUCCESS);
-  for (const TStoredSetting& setting : kStoredSettings) {
-    const std::wstring name(setting.name.begin(), setting.name.end());
+  for (const TCoilParameter& setting : kCoilParameters) {
+    const std::wstring name(setting.storedName.begin(), setting.storedName.end());
     if (const auto* integer = std::get_if<std::int32_t TCoilSettings::*>(&setting.member)) {
       const DWORD value = static_cast<DWORD>(settings.**integer);
       RegSetValueExW(section, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
@@ -92,7 +94,7 @@ class PluginModule : public testing::Test {
   void SetUp() override {
     RegDeleteTreeW(HKEY_CURRENT_USER, kTestParentKeyW);
     StoreSettings(TCoilSettings{});
-    plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + L"Coil.plg");
+    plugin_ = std::make_unique<TPluginLibrary>(ProgramFolder() + WideText(kPluginModuleFile));
     std::memset(record_.get(), 0x5A, sizeof(TSPCtrlState));
     record_->AR = 0;
   }

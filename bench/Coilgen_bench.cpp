@@ -46,10 +46,10 @@ void BM_AllCoilsToPngAndObj(benchmark::State& state) {
           const std::vector<std::string> files{EncodePng(SculptMapImage(record->CP, grid)),
                                                FormatObj(*record, grid, "bench")};
           bytes += static_cast<std::int64_t>(files[0].size() + files[1].size());
-          const auto places = PlaceOutputs({{"--png", name + ".png"}, {"--obj", name + ".obj"}});
-          if (!std::holds_alternative<std::vector<TOutputPlace>>(places) ||
-              !WriteOutputs(std::get<std::vector<TOutputPlace>>(places), files).empty()) {
-            state.SkipWithError("write failed");
+          try {
+            WriteOutputs(PlaceOutputs({{"--png", name + ".png"}, {"--obj", name + ".obj"}}), files);
+          } catch (const TCoilgenError& error) {
+            state.SkipWithError(error.what());
           }
         }
       }

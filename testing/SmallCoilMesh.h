@@ -12,7 +12,7 @@ inline TCoilMesh SmallCoilMesh(std::int32_t sizeCode = 1) {
   auto record = std::make_unique<TSPCtrlState>();
   TCoilSettings settings;
   GenerateCoil(*record, settings, sizeCode);
-  return BuildCoilMesh(record->CP, GridSizeForCode(sizeCode));
+  return BuildCoilMesh(record->CP, GridSizeForCode(sizeCode), TProfileSides{});
 }
 
 }  // namespace coil

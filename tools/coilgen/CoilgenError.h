@@ -1,0 +1,42 @@
+// TCoilgenError: the one way a run of coilgen fails. It is raised where the fault is found, with
+// its message and the exit status that goes with it, and reported once, at the top of the run
+// (RunCoilgen). The exit statuses of a run are here too.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "tools/coilgen/Quoted.h"
+
+namespace coil {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitWriteFailed = 1;
+inline constexpr int kExitUsage = 2;
+// --check found an overlap, or a sculpt map that flattens points or that the viewer will not
+// show; the outputs are written all the same.
+inline constexpr int kExitOverlap = 3;
+
+class TCoilgenError : public std::runtime_error {
+ public:
+  /// `message` is one line for the user, without the program's name.
+  TCoilgenError(int status, const std::string& message)
+      : std::runtime_error(message), status_(status) {}
+  int Status() const { return status_; }
+
+ private:
+  int status_;
+};
+
+/// The name that stands for standard output among the outputs.
+inline constexpr std::string_view kStandardOutputName = "-";
+
+/// The error of an output that cannot be written, `path` as the user named it, for `reason` (the
+/// system's words): every such message words it so.
+inline TCoilgenError CannotWrite(std::string_view path, std::string_view reason) {
+  const std::string what = path == kStandardOutputName ? "to standard output" : Quoted(path);
+  return TCoilgenError(kExitWriteFailed, "cannot write " + what + ": " + std::string(reason));
+}
+
+}  // namespace coil
