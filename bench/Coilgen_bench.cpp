@@ -44,7 +44,7 @@ void BM_AllCoilsToPngAndObj(benchmark::State& state) {
           const std::string name = dir + "/" + std::to_string(size) + "-" + std::to_string(shape) +
                                    "-" + std::to_string(flags);
           const std::vector<std::string> files{EncodePng(SculptMapImage(record->CP, grid)),
-                                               FormatObj(*record, grid, "bench")};
+                                               FormatObj(record->CP, grid, "bench")};
           bytes += static_cast<std::int64_t>(files[0].size() + files[1].size());
           try {
             WriteOutputs(PlaceOutputs({{"--png", name + ".png"}, {"--obj", name + ".obj"}}), files);

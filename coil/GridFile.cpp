@@ -7,12 +7,12 @@
 
 namespace coil {
 
-std::string FormatGrid(const TSPCtrlState& CS, const TGridSize& grid) {
+std::string FormatGrid(const TControlPoints& CP, const TGridSize& grid) {
   std::string out;
   out.reserve(static_cast<std::size_t>(grid.ProfilePoints) * grid.RowCount * 12);
   for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
     for (std::int32_t v = 0; v < grid.RowCount; ++v) {
-      for (int c = 0; c < 3; ++c) AppendFloat32(out, CS.CP[u][v][c]);
+      for (int c = 0; c < 3; ++c) AppendFloat32(out, CP[u][v][c]);
     }
   }
   return out;

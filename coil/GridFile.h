@@ -9,8 +9,8 @@
 
 namespace coil {
 
-/// ProfilePoints * RowCount points, u outer and v inner, each x, y, z as little-endian IEEE
+/// ProfilePoints * RowCount points of CP, u outer and v inner, each x, y, z as little-endian IEEE
 /// float32; 12 bytes a point, nothing else.
-std::string FormatGrid(const TSPCtrlState& CS, const TGridSize& grid);
+std::string FormatGrid(const TControlPoints& CP, const TGridSize& grid);
 
 }  // namespace coil

@@ -19,7 +19,7 @@ TEST(FormatGrid, IsLittleEndianFloatTriplesWithUOuterAndVInner) {
       record->CP[u][v][2] = static_cast<float>(u * 3 + v);
     }
   }
-  const std::string bytes = FormatGrid(*record, grid);
+  const std::string bytes = FormatGrid(record->CP, grid);
   ASSERT_EQ(bytes.size(), 2u * 3 * 12);
   // 1.0f is 0x3F800000 and -2.0f 0xC0000000, lowest byte first.
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x00\x00\x80\x3F\x00\x00\x00\xC0", 8));

@@ -43,7 +43,8 @@ THost host;
 
 // Writes the used block of CP as a grid file.
 bool SaveGrid(const std::wstring& file) {
-  const std::string bytes = coil::FormatGrid(*host.record, coil::GridSizeForCode(host.record->AR));
+  const std::string bytes =
+      coil::FormatGrid(host.record->CP, coil::GridSizeForCode(host.record->AR));
   FILE* out = _wfopen(file.c_str(), L"wb");
   if (out == nullptr) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();

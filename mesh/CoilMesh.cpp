@@ -64,8 +64,8 @@ struct TGridTriangle {
 // What a corner's normal is shared with: its cap, the corners of its side of the cross-section at
 // its point, or nothing (its triangle's own).
 struct TNormalKey {
-  enum TKind { Cap, Side, Own } kind;
-  std::uint64_t of;  // the cap, (point, side), or the triangle
+  enum TKind { Cap, Side, Own, Given } kind;
+  std::uint64_t of;  // the cap, (point, side), the triangle, or the grid point
   auto operator<=>(const TNormalKey&) const = default;
 };
 
@@ -162,8 +162,11 @@ TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid) {
           static_cast<float>(p.v) / static_cast<float>(grid.RowCount - 1)};
 }
 
-TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
-                        const TProfileSides& sides) {
+namespace {
+
+// The mesh with the normals of BuildCoilMesh or, if `given`, those of its grid points.
+TCoilMesh MeshOf(const TControlPoints& CP, const TGridSize& grid, const TProfileSides& sides,
+                 const std::vector<TMeshVector>* given) {
   std::vector<TMeshVector> points;
   std::vector<TPointKey> keys;
   const std::vector<std::uint32_t> pointOf = WeldGrid(CP, grid, points, keys);
@@ -221,6 +224,15 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
       out[k].position = positionIndex(t.point[k], isNew);
       if (isNew) mesh.positions.push_back(points[t.point[k]]);
 
+      const TGridPoint& g = t.gridPoint[k];
+      if (given) {
+        const std::size_t point = static_cast<std::size_t>(g.u) * grid.RowCount + g.v;
+        out[k].normal = normalIndex(TNormalKey{TNormalKey::Given, point}, isNew);
+        if (isNew) mesh.normals.push_back((*given)[point]);
+        out[k].texCoord = texCoordIndex({g.u, g.v}, isNew);
+        if (isNew) mesh.texCoords.push_back(MapTexCoord(g, grid));
+        continue;
+      }
       // Where the smooth normal turns away from this triangle (at the tip of a tube that
       // narrows to nothing, the triangles around the point face every way), the corner takes
       // the triangle's own.
@@ -234,13 +246,24 @@ TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
       out[k].normal = normalIndex(normalKey, isNew);
       if (isNew) mesh.normals.push_back(Unit(own ? area[i] : sum));
 
-      const TGridPoint& g = t.gridPoint[k];
       out[k].texCoord = texCoordIndex({g.u, g.v}, isNew);
       if (isNew) mesh.texCoords.push_back(MapTexCoord(g, grid));
     }
     mesh.triangles.push_back(out);
   }
   return mesh;
+}
+
+}  // namespace
+
+TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
+                        const TProfileSides& sides) {
+  return MeshOf(CP, grid, sides, nullptr);
+}
+
+TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
+                        const std::vector<TMeshVector>& normals) {
+  return MeshOf(CP, grid, TProfileSides{}, &normals);
 }
 
 TCoilMesh BuildCoilMesh(const TSPCtrlState& CS, const TCoilSettings& settings) {

@@ -52,6 +52,11 @@ TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid);
 TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
                         const TProfileSides& sides);
 
+/// The mesh of the used block of CP likewise, each corner with the normal of its grid point in
+/// `normals` (index u * RowCount + v): a consumer's mesh as the viewer shades it.
+TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
+                        const std::vector<TMeshVector>& normals);
+
 /// The mesh of the coil that GenerateCoil wrote into CS from `settings` (CS.AR its size code),
 /// with the hard edges of its shape's corners.
 TCoilMesh BuildCoilMesh(const TSPCtrlState& CS, const TCoilSettings& settings);

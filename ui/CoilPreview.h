@@ -61,8 +61,7 @@ struct TStatusLine {
 std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit,
                                        const TConsumerMeshes& levels, TLevel shownLevel);
 /// The same, for a coil that the caller has not generated: generated into a record of its own.
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown,
-                                       TLevel shownLevel = TLevel::Grid);
+std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, TLevel shownLevel = TLevel::Grid);
 /// The status's one line for the overlaps of `kind` ("Neighbouring turns overlap from 0.25 to
 /// 1.50 turns"): from the earliest start of its stretches to the latest end; none if it has none.
 std::optional<TStatusLine> OverlapStatus(const std::vector<TTurnOverlap>& overlaps,

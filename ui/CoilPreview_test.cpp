@@ -143,7 +143,8 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
   clampedTogether.TotalCoils = 8;
   clampedTogether.WidthTop = clampedTogether.WidthBottom = 45;
   // The tube just as wide as the turns are apart as OK builds them, 51 steps: they touch, which
-  // is no overlap.
+  // is no overlap. The mesh's faces, flat across cells of 39 degrees of the helix, cut each its
+  // own way, reach 2.5 steps into the next turn's: the consumers' meshes do cross themselves.
   TCoilSettings touching;
   touching.TotalCoils = 6;
   touching.WidthTop = touching.WidthBottom = 51;
@@ -181,7 +182,9 @@ TEST(PreviewStatus, SaysTheGridTheHeightsThatOkMovesAndWhereTheTubeMeetsItself) 
         Line(u"The physics shape crosses itself", true)}},
       {{touching, 0},
        {Line(u"Grid:|1089 points (33 x 33)", false),
-        Line(u"Z top 0 -> 51,|Z bottom 255 -> 204", false)}},
+        Line(u"Z top 0 -> 51,|Z bottom 255 -> 204", false),
+        Line(u"The viewer's mesh crosses itself|from high down", true),
+        Line(u"The physics shape crosses itself", true)}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StatusOf(c.shown), c.status) << c.shown.sizeCode;

@@ -17,15 +17,16 @@ struct TMeshCoil {
 };
 
 /// The seven sizes, every shape, both directions, rotated and crystallized, ends of no width, a
-/// scale and a print size.
+/// scale and a print size, a level of the viewer's and the physics shape.
 const std::vector<TMeshCoil>& MeshCoils();
 
 /// The file of `coil` in `format` ("stl", "gltf" or "dae") in `dir`.
 std::string MeshFile(const TScratchDir& dir, const TMeshCoil& coil, const std::string& format);
 
 /// What a reader must find: the mesh that the files hold (in the grid's units), the factor of
-/// its coordinates in the files, and the volume of the grid's cells, each cell's two halvings
-/// averaged, computed from the generator's grid without the mesh and scaled as the files are.
+/// its coordinates in the files, and the volume of the grid's cells (or those of the consumer's
+/// points that --as names), each cell's two halvings averaged, computed without the mesh and
+/// scaled as the files are.
 struct TMeshExpectation {
   TCoilMesh mesh;
   double scale;

@@ -1,11 +1,13 @@
 // RunCoilgen: parse, place the outputs, generate, report the heights the generator moved, check,
-// say what the sculpt map cannot hold, build the closed mesh if an output needs it and say what a
-// printer would make of it, make every output's bytes in memory, then write them all or none. A
-// fault anywhere ends the run as a TCoilgenError, reported at the top.
+// say what the sculpt map cannot hold, build the consumers' meshes of the map for --check and
+// --as, build the closed mesh if an output needs it and say what a printer would make of it,
+// make every output's bytes in memory, then write them all or none. A fault anywhere ends the
+// run as a TCoilgenError, reported at the top.
 #include "tools/coilgen/Coilgen.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,6 +18,8 @@
 #include "coil/CoilGenerator.h"
 #include "coil/OverlapCheck.h"
 #include "mesh/CoilMesh.h"
+#include "render/MapConsumers.h"
+#include "render/SculptMap.h"
 #include "render/SculptMapFit.h"
 #include "tools/coilgen/Options.h"
 #include "tools/coilgen/OutputTable.h"
@@ -41,6 +45,49 @@ void ReportClamp(std::ostream& err, const TCoilgenOptions& asked, std::string_vi
 double MeshScale(const TCoilgenOptions& options, const TCoilMesh& mesh) {
   const double height = MeshHeight(mesh);
   return options.height && height > 0 ? *options.height / height : options.scale;
+}
+
+// What --as names: "the medium level", "the physics shape".
+std::string LevelName(TLevel level) {
+  const TLevelInfo& info = InfoOf(level);
+  return "the " + std::string(info.name) + (info.physics ? " shape" : " level");
+}
+
+// --check's line for a consumer's mesh of the map: its points, how much of the grid's volume it
+// holds, and whether the viewer shows its sphere instead or its mesh crosses itself.
+std::string DescribeLevel(const TLevelMesh& level) {
+  std::string line = "level " + std::string(InfoOf(level.level).name) + ": ";
+  if (!level.Built()) {
+    return line + "more than " + std::to_string(kGridSide) + " x " + std::to_string(kGridSide) +
+           " points, which the grid cannot hold";
+  }
+  char text[200];
+  std::snprintf(text, sizeof text, "%d points (%d x %d), ", level.Vertices(),
+                level.grid.ProfilePoints, level.grid.RowCount);
+  line += text;
+  if (std::isnan(level.volumeShare)) {
+    line += "the grid encloses nothing";
+  } else {
+    std::snprintf(text, sizeof text, "%.1f%% of the grid's volume", 100 * level.volumeShare);
+    line += text;
+  }
+  if (level.placeholder) {
+    std::snprintf(text, sizeof text,
+                  ", shown as the viewer's sphere (its surface area %.4f lies outside %g..%g)",
+                  level.area, kViewerSmallestArea, kViewerLargestArea);
+    line += text;
+  }
+  if (level.crosses) line += ", its mesh crosses itself";
+  return line;
+}
+
+// The closed mesh of what the outputs are written from: the grid with its shape's hard edges, a
+// viewer's level smooth by the viewer's normals, the physics shape smooth around.
+TCoilMesh MeshOf(const TSPCtrlState& record, const TCoilSettings& settings,
+                 const TLevelMesh* level) {
+  if (!level) return BuildCoilMesh(record, settings);
+  if (InfoOf(level->level).physics) return BuildCoilMesh(level->CP(), level->grid, TProfileSides{});
+  return BuildCoilMesh(level->CP(), level->grid, level->normals);
 }
 
 // Writes `text` to `out`.
@@ -103,9 +150,34 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     mapFaults = fit.Flattens() || fit.ShownAsPlaceholder();
   }
 
-  TOutputCoil coil{used, *record, GridSizeForCode(used.sizeCode), std::nullopt};
+  // The consumers' meshes of the map, for --check's report and for --as.
+  const TGridSize grid = GridSizeForCode(used.sizeCode);
+  std::optional<TConsumerMeshes> levels;
+  if (used.check || used.as != TLevel::Grid) {
+    levels.emplace();
+    BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, *levels);
+  }
+  if (used.check) {
+    for (const TLevelMesh& level : levels->levels) err << kName << DescribeLevel(level) << "\n";
+  }
+  const TLevelMesh* level = used.as == TLevel::Grid ? nullptr : &levels->At(used.as);
+  if (level && !level->Built()) {
+    throw TCoilgenError(
+        kExitWriteFailed,
+        LevelName(used.as) + " has more points than a grid holds: " + DescribeLevel(*level));
+  }
+  if (level && level->placeholder) {
+    err << kName << "note: the viewer shows its sphere instead of " << LevelName(used.as)
+        << ", and the outputs but the map hold that sphere\n";
+  }
+
+  TOutputCoil coil{used, *record, grid, level, std::nullopt};
   if (meshWanted) {
-    coil.mesh = BuildCoilMesh(*record, used.settings);
+    coil.mesh = MeshOf(*record, used.settings, level);
+    if (level && level->crosses) {
+      err << kName << "warning: the mesh of " << LevelName(used.as)
+          << " passes through itself, which a printer cannot make\n";
+    }
     coil.meshScale = MeshScale(used, *coil.mesh);
     if (EnclosesNothing(*coil.mesh)) {
       err << kName << "warning: the coil encloses no volume (a tube of width 0, or the one ring "

@@ -96,7 +96,7 @@ TEST_P(CommandLine, EndsWithItsStatusMessageAndFiles) {
   const TProcessResult result =
       Coilgen(run.args, {run.fileSizeLimit, dir.Path(), run.standardOutput});
   EXPECT_EQ(result.status, run.status);
-  EXPECT_EQ(result.err, run.err);
+  EXPECT_EQ(WithoutLevels(result.err), run.err);
   if (run.out.empty()) {
     EXPECT_EQ(result.out, "");
   } else {

@@ -12,6 +12,8 @@
 #include "mesh/DaeWriter.h"
 #include "mesh/GltfWriter.h"
 #include "mesh/StlWriter.h"
+#include "render/CoilPicture.h"
+#include "render/MapConsumers.h"
 #include "render/SculptMap.h"
 #include "testing/CoilgenCommand.h"
 #include "testing/GeneratedRecord.h"
@@ -165,7 +167,7 @@ TEST(PngOutput, SaysWhatTheMapCannotHoldAndCheckCountsIt) {
     for (const std::string& arg : c.coil) given += arg + " ";
     for (const std::string& arg : c.outputs) given += arg + " ";
     EXPECT_EQ(run.status, c.status) << given;
-    EXPECT_EQ(run.err, c.err) << given;
+    EXPECT_EQ(WithoutLevels(run.err), c.err) << given;
     // The outputs are written all the same; the map as it is, flattened.
     for (const std::string& arg : c.outputs) {
       if (arg.rfind("--", 0) != 0) {
@@ -244,6 +246,93 @@ TEST(MeshOutputs, AreTheMeshWritersBytesWrittenAsTheOtherOutputsAre) {
   EXPECT_EQ(same.status, 2);
   EXPECT_NE(same.err.find("name the same file"), std::string::npos) << same.err;
   EXPECT_FALSE(FileExists(dir.File("x")));
+}
+
+// --check says, for each of the viewer's levels and the physics shape, its points, its share of
+// the grid's volume, and whether its mesh crosses itself or the viewer shows its sphere; that
+// changes no exit status: eight half turns, whose lower levels cross themselves, end with 0, a
+// tube of no width with 3 for its map, as without the levels.
+TEST(CheckOutput, SaysWhatTheConsumersBuildOfTheMapAtEachLevel) {
+  const std::string defaults =
+      "coilgen: level high: 1089 points (33 x 33), 99.5% of the grid's volume\n"
+      "coilgen: level medium: 289 points (17 x 17), 88.3% of the grid's volume\n"
+      "coilgen: level low: 81 points (9 x 9), 47.3% of the grid's volume\n"
+      "coilgen: level lowest: 49 points (7 x 7), 20.6% of the grid's volume\n"
+      "coilgen: level physics: 1089 points (33 x 33), 99.5% of the grid's volume\n";
+  const TProcessResult clear = Coilgen({"--check"});
+  EXPECT_EQ(clear.status, 0);
+  EXPECT_EQ(clear.err, defaults);
+  EXPECT_EQ(Coilgen({"--grid", "-"}).err, "");  // without --check, nothing
+
+  const TProcessResult turns = Coilgen({"--check", "--half-turns", "8"});
+  EXPECT_EQ(turns.status, 0);
+  EXPECT_EQ(turns.err,
+            "coilgen: level high: 1089 points (33 x 33), 99.5% of the grid's volume\n"
+            "coilgen: level medium: 289 points (17 x 17), 61.1% of the grid's volume\n"
+            "coilgen: level low: 81 points (9 x 9), -8.2% of the grid's volume, its mesh crosses "
+            "itself\n"
+            "coilgen: level lowest: 49 points (7 x 7), -12.0% of the grid's volume, its mesh "
+            "crosses itself\n"
+            "coilgen: level physics: 1089 points (33 x 33), 99.5% of the grid's volume\n");
+
+  const TProcessResult noWidth = Coilgen({"--check", "--width-top", "0", "--width-bottom", "0"});
+  EXPECT_EQ(noWidth.status, 3);
+  const std::string sphere =
+      ", the grid encloses nothing, shown as the viewer's sphere (its surface area 0.0000 lies "
+      "outside 0.002..384)\n";
+  EXPECT_EQ(noWidth.err.substr(noWidth.err.find("coilgen: level")),
+            "coilgen: level high: 1089 points (33 x 33)" + sphere +
+                "coilgen: level medium: 289 points (17 x 17)" + sphere +
+                "coilgen: level low: 81 points (9 x 9)" + sphere +
+                "coilgen: level lowest: 49 points (7 x 7), the grid encloses nothing\n"
+                "coilgen: level physics: 1089 points (33 x 33), the grid encloses nothing\n");
+}
+
+// --as writes every output but the map from the consumer's points: the grid file and the OBJ its
+// points, the preview its picture, the meshes it closed and, at the viewer's levels, shaded by
+// the viewer's normals. The map stays the grid's.
+TEST(AsOutput, WritesEveryOutputButTheMapFromTheConsumersPoints) {
+  const auto record = GeneratedRecord(TCoilSettings{}, 0);
+  const TGridSize grid = GridSizeForCode(0);
+  TConsumerMeshes meshes;
+  BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, meshes, false);
+  const std::string generator = std::string("coilgen ") + COILGEN_EXPECTED_VERSION;
+  for (const TLevel level : {TLevel::Medium, TLevel::Physics}) {
+    const TLevelMesh& mesh = meshes.At(level);
+    const std::string name(InfoOf(level).name);
+    TScratchDir dir;
+    const TProcessResult run =
+        Coilgen({"--as", name, "--grid", dir.File("g"), "--obj", dir.File("c.obj"), "--png",
+                 dir.File("m.png"), "--preview", dir.File("p.png"), "--preview-size", "160x120",
+                 "--gltf", dir.File("c.glb"), "--stl", dir.File("c.stl"), "--height", "40"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << name;
+
+    const std::vector<std::array<float, 3>> points = ParseGrid(ReadFile(dir.File("g")));
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(mesh.Vertices())) << name;
+    for (std::int32_t u = 0, i = 0; u < mesh.grid.ProfilePoints; ++u) {
+      for (std::int32_t v = 0; v < mesh.grid.RowCount; ++v, ++i) {
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(points[i][c], mesh.CP()[u][v][c]) << name;
+      }
+    }
+    const std::string obj = ReadFile(dir.File("c.obj"));
+    EXPECT_EQ(obj.substr(0, obj.find('\n')).substr(obj.find(" --as ")), " --as " + name);
+    EXPECT_EQ(ParseObj(obj).vertices.size(), points.size());
+    EXPECT_EQ(DecodePng(ReadFile(dir.File("m.png"))).image.rgb,
+              SculptMapImage(record->CP, grid).rgb);
+    EXPECT_EQ(DecodePng(ReadFile(dir.File("p.png"))).image.rgb,
+              RenderCoilPicture(mesh.CP(), mesh.grid, TView{}, 160, 120, {}, kDefaultSupersampling,
+                                LevelLook(mesh, record->CP, grid))
+                  .rgb)
+        << name;
+    const TCoilMesh closed = InfoOf(level).physics
+                                 ? BuildCoilMesh(mesh.CP(), mesh.grid, TProfileSides{})
+                                 : BuildCoilMesh(mesh.CP(), mesh.grid, mesh.normals);
+    EXPECT_TRUE(ReadFile(dir.File("c.glb")) ==
+                FormatGlb(closed, 40 / MeshHeight(closed), generator))
+        << name;
+    EXPECT_EQ(ReadFile(dir.File("c.stl")).substr(0, 80).find(generator + ": 32x32, " + name), 0u);
+  }
 }
 
 // The STL's 80 bytes say what wrote it and the coil, in whole items, the most telling first.
@@ -332,7 +421,7 @@ TEST_P(CommandRun, EndsWithItsStatusAndMessage) {
   if (!GetParam().mesh.empty()) args.insert(args.end(), {GetParam().mesh, dir.File("m")});
   const TProcessResult run = Coilgen(args);
   EXPECT_EQ(run.status, GetParam().status);
-  EXPECT_EQ(run.err, GetParam().err);
+  EXPECT_EQ(WithoutLevels(run.err), GetParam().err);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(dir.Entries(), (GetParam().mesh.empty() ? Entries{"g"} : Entries{"g", "m"}));
 }

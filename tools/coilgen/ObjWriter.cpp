@@ -14,7 +14,7 @@ std::uint32_t VertexIndex(const TGridPoint& p, const TGridSize& grid) {
 
 }  // namespace
 
-std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string_view comment) {
+std::string FormatObj(const TControlPoints& CP, const TGridSize& grid, std::string_view comment) {
   std::string out;
   out.reserve(static_cast<std::size_t>(grid.ProfilePoints) * grid.RowCount * 96);
   out += "# ";
@@ -25,7 +25,7 @@ std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string
       out += "v";
       for (int c = 0; c < 3; ++c) {
         out += ' ';
-        AppendFloatText(out, CS.CP[u][v][c]);
+        AppendFloatText(out, CP[u][v][c]);
       }
       out += '\n';
     }

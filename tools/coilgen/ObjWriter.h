@@ -1,4 +1,4 @@
-// FormatObj: the surface of a record's grid as a Wavefront OBJ text.
+// FormatObj: the surface of a grid of control points as a Wavefront OBJ text.
 #pragma once
 
 #include <string>
@@ -13,6 +13,6 @@ namespace coil {
 /// point at (u / (ProfilePoints - 1), v / (RowCount - 1)) so that a texture lies on the surface
 /// as the sculpt map does, row 0 at its bottom, and one quad `f` per cell wound outwards.
 /// `comment` becomes the first line, after "# ".
-std::string FormatObj(const TSPCtrlState& CS, const TGridSize& grid, std::string_view comment);
+std::string FormatObj(const TControlPoints& CP, const TGridSize& grid, std::string_view comment);
 
 }  // namespace coil

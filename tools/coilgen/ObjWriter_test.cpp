@@ -27,7 +27,7 @@ TCoil Generate(std::int32_t sizeCode, TCoilSettings settings = {}) {
 TEST(FormatObj, HasAVertexAndATexturePointPerControlPointAndAQuadPerCell) {
   for (std::int32_t code = 0; code <= 6; ++code) {
     const TCoil coil = Generate(code);
-    const TObjMesh mesh = ParseObj(FormatObj(*coil.record, coil.grid, "test"));
+    const TObjMesh mesh = ParseObj(FormatObj(coil.record->CP, coil.grid, "test"));
     const std::size_t points = std::size_t(coil.grid.ProfilePoints) * coil.grid.RowCount;
     ASSERT_TRUE(mesh.ok);
     EXPECT_EQ(mesh.vertices.size(), points) << code;
@@ -44,7 +44,7 @@ TEST(FormatObj, CarriesEveryCoordinateExactlyWithItsGridPosition) {
   settings.Shape = 3;
   settings.Clockwize = -1;
   const TCoil coil = Generate(1, settings);
-  const TObjMesh mesh = ParseObj(FormatObj(*coil.record, coil.grid, "test"));
+  const TObjMesh mesh = ParseObj(FormatObj(coil.record->CP, coil.grid, "test"));
   const std::int32_t rows = coil.grid.RowCount;
   for (std::int32_t u = 0; u < coil.grid.ProfilePoints; ++u) {
     for (std::int32_t v = 0; v < rows; ++v) {
@@ -58,7 +58,7 @@ TEST(FormatObj, CarriesEveryCoordinateExactlyWithItsGridPosition) {
 
 TEST(FormatObj, FacesAreTheCellsInTheirWindingOrder) {
   const TCoil coil = Generate(0);
-  const TObjMesh mesh = ParseObj(FormatObj(*coil.record, coil.grid, "test"));
+  const TObjMesh mesh = ParseObj(FormatObj(coil.record->CP, coil.grid, "test"));
   const std::int32_t rows = coil.grid.RowCount;
   std::size_t f = 0;
   for (std::int32_t u = 0; u + 1 < coil.grid.ProfilePoints; ++u) {
@@ -73,7 +73,7 @@ TEST(FormatObj, FacesAreTheCellsInTheirWindingOrder) {
 
 TEST(FormatObj, StartsWithTheComment) {
   const TCoil coil = Generate(0);
-  EXPECT_EQ(FormatObj(*coil.record, coil.grid, "made by a test").rfind("# made by a test\n", 0),
+  EXPECT_EQ(FormatObj(coil.record->CP, coil.grid, "made by a test").rfind("# made by a test\n", 0),
             0u);
 }
 
@@ -92,7 +92,7 @@ TEST_P(FormatObjVolume, IsPositive) {
   settings.WidthTop = 50;
   settings.TotalCoils = std::min(4, MaxHalfTurns(GridSizeForCode(sizeCode).RowCount));
   const TCoil coil = Generate(sizeCode, settings);
-  EXPECT_GT(SignedVolume(ParseObj(FormatObj(*coil.record, coil.grid, "test"))), 1e-4);
+  EXPECT_GT(SignedVolume(ParseObj(FormatObj(coil.record->CP, coil.grid, "test"))), 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCoils, FormatObjVolume,

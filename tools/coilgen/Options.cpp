@@ -253,7 +253,9 @@ class TCommandLine {
     AddFlag("--check", options_.check,
             "warn where the tube runs into itself: where neighbouring turns overlap, and where "
             "the tube reaches across the coil's axis; if it finds any, the exit status is 3 and "
-            "the outputs are written all the same",
+            "the outputs are written all the same. Also say, for each of the viewer's levels and "
+            "the physics shape (--as), its points, how much of the grid's volume it holds, and "
+            "whether its mesh crosses itself or the viewer shows its sphere instead",
             "default off");
     // Help and version are answered as soon as they are read; the rest of the line is not.
     app_.add_flag_callback(
@@ -276,6 +278,7 @@ class TCommandLine {
     options_.previewWidth = *width.value;
     options_.previewHeight = *height.value;
     options_.scale = *ReadNumber<double>(scale_).value;
+    options_.as = *LevelNamed(as_);
     if (height_->count()) options_.height = ReadNumber<double>(heightText_).value;
     for (const CLI::Option* option : app_.parse_order()) {
       for (const auto& [named, name] : names_) {
@@ -370,6 +373,16 @@ class TCommandLine {
              HelpParagraph("size of the preview in pixels",
                            "each side " + std::to_string(kMinPreviewSide) + ".." +
                                std::to_string(kMaxPreviewSide) + ", default " + previewSize_));
+    std::vector<std::string> levels;
+    for (const TLevelInfo& level : kLevels) levels.emplace_back(level.name);
+    as_ = levels.front();
+    AddValue("--as", as_, "NAME", OneOfCheck(levels),
+             HelpParagraph("write every output but --png from what a program that reads the "
+                           "sculpt map builds of it: grid, the grid itself; high, medium, low "
+                           "and lowest, the viewer's levels of detail from near to far; physics, "
+                           "the simulator's physics shape. A mesh of a viewer's level is shaded "
+                           "smoothly, as the viewer shades it",
+                           "one of " + Joined(levels) + "; default " + as_));
     scale_ = "1";
     AddValue("--scale", scale_, "FACTOR", MeshSizeCheck,
              HelpParagraph("multiply every coordinate of the --stl, --gltf and --dae meshes by "
@@ -387,6 +400,7 @@ class TCommandLine {
   std::string size_;
   std::string shape_;
   std::string previewSize_;
+  std::string as_;
   std::string scale_;
   std::string heightText_;
   CLI::Option* height_ = nullptr;

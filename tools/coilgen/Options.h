@@ -11,6 +11,7 @@
 
 #include "coil/CoilParameters.h"
 #include "coil/CoilSettings.h"
+#include "render/MapConsumers.h"
 #include "tools/coilgen/CoilgenError.h"
 
 namespace coil {
@@ -32,6 +33,7 @@ struct TCoilgenOptions {
   std::optional<double> height;  // of the mesh outputs, in their units, in place of the scale
   std::string gridPath;
   std::string previewPath;
+  TLevel as = TLevel::Grid;  // what every output but the map is written from
   std::int32_t previewWidth = 640;
   std::int32_t previewHeight = 480;
   bool check = false;

@@ -47,6 +47,17 @@ TEST(ParseOptions, DefaultsAreTheDialogsAndTheFirstSize) {
   EXPECT_EQ(options.pngPath, "");
 }
 
+// --as names a level in any case; the grid by default.
+TEST(ParseOptions, AsNamesTheGridOrALevelOfTheConsumers) {
+  EXPECT_EQ(ParseOk({"--check"}).as, TLevel::Grid);
+  for (const TLevelInfo& level : kLevels) {
+    EXPECT_EQ(ParseOk({"--check", "--as", level.name}).as, level.level) << level.name;
+  }
+  EXPECT_EQ(ParseOk({"--check", "--as=Physics"}).as, TLevel::Physics);
+  EXPECT_EQ(ParseOk({"--check", "--as", "LOWEST"}).as, TLevel::Lowest);
+  EXPECT_TRUE(ParseOk({"--check", "--as", "low"}).Given("--as"));
+}
+
 TEST(ParseOptions, EachOptionSetsItsValueInEitherSpelling) {
   TCoilSettings expected;
   expected.TotalCoils = 40;
@@ -202,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{{"--shape", "Circles"},
                  "--shape: 'Circles' is not one of circle, triangle, square, pentagon, hexagon, "
                  "heptagon, octagon"},
+        TBadLine{{"--as", "far", "--check"},
+                 "--as: 'far' is not one of grid, high, medium, low, lowest, physics"},
         TBadLine{{"--preview-size", "640", "--check"},
                  "--preview-size: '640' is not WIDTHxHEIGHT, e.g. 640x480"},
         TBadLine{{"--preview-size", "15x480", "--check"},

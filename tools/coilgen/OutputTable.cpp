@@ -21,9 +21,17 @@ std::string Generator() {
   return "coilgen " + std::string(CoilgenVersion());
 }
 
+// What the outputs but the map show: the grid, a level of the viewer's or the physics shape.
+std::string LevelItem(TLevel level) {
+  const TLevelInfo& info = InfoOf(level);
+  return std::string(info.name) + (info.physics ? " shape" : " level");
+}
+
 // The OBJ's first line: what made it, and the arguments that make it again.
 std::string Describe(const TCoilgenOptions& options) {
-  return Generator() + " " + CoilArguments(options.settings, options.sizeCode);
+  std::string line = Generator() + " " + CoilArguments(options.settings, options.sizeCode);
+  if (options.as != TLevel::Grid) (line += " --as ") += InfoOf(options.as).name;
+  return line;
 }
 
 // The STL's header: what wrote it and the coil, in as many whole items as its 80 bytes hold, the
@@ -40,13 +48,14 @@ std::string StlHeader(const TCoilgenOptions& options) {
   if (s.Shape > 0 && s.ShapeRotated) shape += " rotated";
   if (s.Shape > 0 && s.ShapeCrystallized) shape += " crystallized";
   const std::string turns = std::to_string(s.TotalCoils / 2) + (s.TotalCoils % 2 ? ".5" : "");
-  const std::string items[] = {
+  std::vector<std::string> items = {
       SizeLabel(options.sizeCode),
       turns + " turns " + (s.Clockwize == -1 ? "anticlockwise" : "clockwise"),
       shape,
       span("width", s.WidthTop, s.WidthBottom),
       span("z", s.ZPosTop, s.ZPosBottom),
       span("diameter", s.DiameterTop, s.DiameterBottom)};
+  if (options.as != TLevel::Grid) items.insert(items.begin() + 1, LevelItem(options.as));
   std::string header = Generator() + ":";
   const char* separator = " ";
   for (const std::string& item : items) {
@@ -61,7 +70,7 @@ std::string EncodeMap(const TOutputCoil& coil) {
   return EncodePng(SculptMapImage(coil.record.CP, coil.grid));
 }
 std::string EncodeObj(const TOutputCoil& coil) {
-  return FormatObj(coil.record, coil.grid, Describe(coil.options));
+  return FormatObj(coil.Points(), coil.PointsGrid(), Describe(coil.options));
 }
 std::string EncodeStl(const TOutputCoil& coil) {
   return FormatStl(*coil.mesh, coil.meshScale, StlHeader(coil.options));
@@ -73,11 +82,17 @@ std::string EncodeDae(const TOutputCoil& coil) {
   return FormatDae(*coil.mesh, coil.meshScale, Generator());
 }
 std::string EncodeGrid(const TOutputCoil& coil) {
-  return FormatGrid(coil.record, coil.grid);
+  return FormatGrid(coil.Points(), coil.PointsGrid());
 }
 std::string EncodePreview(const TOutputCoil& coil) {
-  return EncodePng(RenderCoilPicture(coil.record.CP, coil.grid, TView{}, coil.options.previewWidth,
-                                     coil.options.previewHeight));
+  const TCoilgenOptions& o = coil.options;
+  if (!coil.level) {
+    return EncodePng(
+        RenderCoilPicture(coil.record.CP, coil.grid, TView{}, o.previewWidth, o.previewHeight));
+  }
+  return EncodePng(RenderCoilPicture(coil.level->CP(), coil.level->grid, TView{}, o.previewWidth,
+                                     o.previewHeight, {}, kDefaultSupersampling,
+                                     LevelLook(*coil.level, coil.record.CP, coil.grid)));
 }
 
 }  // namespace

@@ -12,19 +12,26 @@
 
 #include "coil/CoilSettings.h"
 #include "mesh/CoilMesh.h"
+#include "render/MapConsumers.h"
 #include "sculpt/uSculptedPrim.h"
 #include "tools/coilgen/Options.h"
 
 namespace coil {
 
 /// What the outputs are made from: the options as the generator used them, its record and grid,
-/// and the closed mesh of that grid with the factor of its coordinates, when an output needs it.
+/// the consumer's mesh of its map that --as names (none for the grid), and the closed mesh of
+/// the one or the other with the factor of its coordinates, when an output needs it.
 struct TOutputCoil {
   const TCoilgenOptions& options;
   const TSPCtrlState& record;
   TGridSize grid;
+  const TLevelMesh* level = nullptr;
   std::optional<TCoilMesh> mesh;
   double meshScale = 1.0;
+
+  /// The points that every output but the map is written from, and their grid's size.
+  const TControlPoints& Points() const { return level ? level->CP() : record.CP; }
+  TGridSize PointsGrid() const { return level ? level->grid : grid; }
 };
 
 struct TOutputKind {
