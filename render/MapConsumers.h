@@ -18,10 +18,12 @@
 
 namespace coil {
 
-/// What is shown or written of a coil: its grid, or a consumer's mesh of its map.
+/// What is shown or written of a coil: its grid, or a consumer's mesh of its map; in the order of
+/// kLevels.
 enum class TLevel : std::int32_t { Grid, High, Medium, Low, Lowest, Physics };
 
-/// A level and how its consumer builds it. Adding a level: a value of TLevel, a row of kLevels.
+/// A level and how its consumer builds it. Adding a level: a value of TLevel and a row of kLevels
+/// in the same place; the preview's toggles and keys, coilgen's --as and --check follow the table.
 struct TLevelInfo {
   TLevel level;
   std::string_view name;           // coilgen's --as NAME
@@ -32,8 +34,8 @@ struct TLevelInfo {
   bool areaTested;  // the viewer draws its placeholder when the mesh's area is out of range
 };
 
-/// The levels in the order that the preview offers them: the viewer's from the highest detail,
-/// by distance (the viewer's levels 3 to 0), then the physics shape at the default engine's side.
+/// The levels in the order that the preview offers them: the grid, the viewer's from the highest
+/// detail (near by) to the lowest (far away), then the physics shape at the default engine's side.
 inline constexpr TLevelInfo kLevels[] = {
     {TLevel::Grid, "grid", u"Grid", u"Grid", 0, false, false},
     {TLevel::High, "high", u"High", u"High", 32, false, true},
@@ -44,6 +46,14 @@ inline constexpr TLevelInfo kLevels[] = {
     {TLevel::Physics, "physics", u"Physics", u"Phys", 32, true, false},
 };
 inline constexpr std::int32_t kLevelCount = static_cast<std::int32_t>(std::size(kLevels));
+static_assert(
+    [] {
+      for (std::int32_t i = 0; i < kLevelCount; ++i) {
+        if (kLevels[i].level != static_cast<TLevel>(i)) return false;
+      }
+      return true;
+    }(),
+    "kLevels lists the levels in the order of TLevel");
 
 const TLevelInfo& InfoOf(TLevel level);
 /// The level of coilgen's name for it, if there is one.
@@ -78,7 +88,7 @@ struct TLevelMesh {
   std::int32_t Vertices() const { return grid.ProfilePoints * grid.RowCount; }
 };
 
-/// The consumers' meshes of one map, one for each level but the grid.
+/// The consumers' meshes of one map, one for each level but the grid (which At does not take).
 struct TConsumerMeshes {
   std::array<TLevelMesh, kLevelCount - 1> levels;
 

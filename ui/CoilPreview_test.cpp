@@ -284,8 +284,9 @@ TEST(TCoilPreview, TakesTheCrossingsFromTheBackgroundWhenTheyCome) {
   std::vector<TStatusLine> unanswered = complete;
   unanswered.pop_back();  // the crossings
   TCoilPreview preview(96, TCrossingWait::InBackground);
+  // At once: without the crossings, unless the search was quicker than the frame.
   const std::vector<TStatusLine> first = preview.Draw(shown, TLevel::Grid, TView{}, 120, 90).status;
-  EXPECT_EQ(first, preview.CrossingsPending() ? unanswered : complete);
+  EXPECT_TRUE(first == unanswered || first == complete);
   for (int i = 0; i < 1000 && preview.CrossingsPending(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -360,6 +360,13 @@ TEST_F(CoilDlgOnDisplay, TheUsersChoicesGoIntoTheRecordAndTheStoreOnEnter) {
   EXPECT_EQ(CoilSettings.ShapeRotated, false);
 }
 
+// What the preview shows, as the dialog's thread last set it: read after a message that the
+// thread has answered.
+TLevel ShownLevel(HWND dialog) {
+  SendTo(dialog, WM_NULL);
+  return PreviewLevel;
+}
+
 // Ctrl with a digit switches what the preview shows, wherever the focus is, and changes nothing
 // else; every other key still works the dialog: a digit alone picks a size by its first
 // character, the arrows move a track bar, Escape does nothing, Tab moves on, Enter presses OK.
@@ -374,21 +381,21 @@ TEST_F(CoilDlgOnDisplay, CtrlWithADigitSwitchesThePreviewAndLeavesEveryOtherKeyT
         };
         focus(windows.sizes);
         TypeKey('3', true);
-        EXPECT_TRUE(WaitFor([] { return PreviewLevel == TLevel::Medium; }));
+        EXPECT_TRUE(WaitFor([&] { return ShownLevel(dialog) == TLevel::Medium; }));
         EXPECT_EQ(TextOf(windows.sizes), L"32x32");
         TypeKey(VK_NUMPAD6, true);
-        EXPECT_TRUE(WaitFor([] { return PreviewLevel == TLevel::Physics; }));
+        EXPECT_TRUE(WaitFor([&] { return ShownLevel(dialog) == TLevel::Physics; }));
         EXPECT_EQ(FocusOf(dialog), windows.sizes);
         EXPECT_EQ(ActiveOf(dialog), dialog);
         TypeKey('1');
         EXPECT_TRUE(WaitFor([&] { return TextOf(windows.sizes) == L"128x8"; }));
-        EXPECT_EQ(PreviewLevel, TLevel::Physics);
+        EXPECT_EQ(ShownLevel(dialog), TLevel::Physics);
 
         focus(windows.tracks[1]);
         TypeKey(VK_RIGHT);
         EXPECT_TRUE(WaitFor([&] { return TextOf(windows.labels[1]) == L"top: 21"; }));
         TypeKey('2', true);
-        EXPECT_TRUE(WaitFor([] { return PreviewLevel == TLevel::High; }));
+        EXPECT_TRUE(WaitFor([&] { return ShownLevel(dialog) == TLevel::High; }));
         EXPECT_EQ(TextOf(windows.labels[1]), L"top: 21");
         TypeKey(VK_ESCAPE);
         TypeKey(VK_TAB);
