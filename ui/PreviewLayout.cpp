@@ -39,14 +39,15 @@ std::vector<TStatusLine> Rows(const std::vector<TStatusLine>& status, int width,
   return rows;
 }
 
-// The hint and a toggle for each level, side by side across `row`, each label the longest that
-// lets every one fit.
+// The hint and a toggle for each level, side by side across `row`: each label the longest kind
+// that lets every one fit, each toggle as wide as its label and a share of the room left over.
 void PlaceToggles(const TPixelRect& row, int margin, const TTextWidth& textWidth,
                   TPreviewLayout& layout) {
   const int hintWidth = textWidth(kLevelKeyHint) + margin;
   layout.hint = {row.left, row.top, std::min(hintWidth, row.width), row.height};
   const int left = layout.hint.left + layout.hint.width;
   const int room = std::max(0, row.left + row.width - left);
+  // Kind 0: the digit and the title; 1: the digit and the short title; 2: the digit alone.
   const auto label = [](const TLevelInfo& info, int kind, int digit) {
     std::u16string text = DecimalText(digit);
     if (kind < 2) {
@@ -55,20 +56,28 @@ void PlaceToggles(const TPixelRect& row, int margin, const TTextWidth& textWidth
     }
     return text;
   };
-  int kind = 0;
-  for (; kind < 2; ++kind) {
-    bool fits = true;
+  std::vector<std::u16string> labels;
+  std::vector<int> widths;
+  int needed = 0;
+  for (int kind = 0; kind < 3; ++kind) {
+    labels.clear(), widths.clear(), needed = 0;
     for (int i = 0; i < kLevelCount; ++i) {
-      const int width = room * (i + 1) / kLevelCount - room * i / kLevelCount;
-      fits = fits && textWidth(label(kLevels[i], kind, i + 1)) + 2 * margin <= width;
+      labels.push_back(label(kLevels[i], kind, i + 1));
+      widths.push_back(textWidth(labels.back()) + 2 * margin);
+      needed += widths.back();
     }
-    if (fits) break;
+    if (needed <= room) break;
   }
+  const int spare = std::max(0, room - needed);
   layout.toggles.clear();
+  int from = left, extra = 0;
   for (int i = 0; i < kLevelCount; ++i) {
-    const int from = left + room * i / kLevelCount, to = left + room * (i + 1) / kLevelCount;
+    const int share = spare * (i + 1) / kLevelCount - extra;
+    extra += share;
+    const int width = i + 1 < kLevelCount ? widths[i] + share : row.left + row.width - from;
     layout.toggles.push_back(
-        {kLevels[i].level, {from, row.top, to - from, row.height}, label(kLevels[i], kind, i + 1)});
+        {kLevels[i].level, {from, row.top, std::max(0, width), row.height}, labels[i]});
+    from += width;
   }
 }
 
