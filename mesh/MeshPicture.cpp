@@ -1,11 +1,11 @@
-// RenderMeshPicture: a camera fitted to the mesh's bounds, one key light and an ambient one, and
-// the edges found from each pixel's distance to the triangle's sides.
+// RenderMeshPicture: a camera fitted to the mesh from the coil pictures' first view, one key light
+// and an ambient one, and the edges found from each pixel's distance to the triangle's sides.
 #include "mesh/MeshPicture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "render/Camera.h"
 #include "render/Raster.h"
 #include "render/Vector.h"
 
@@ -17,8 +17,6 @@ TVec At(const TMeshVector& p) {
 }
 
 constexpr std::int32_t kSupersampling = 3;
-constexpr double kYaw = 55.0 * std::numbers::pi / 180.0;
-constexpr double kPitch = 26.0 * std::numbers::pi / 180.0;
 constexpr double kMargin = 0.06;        // of the picture's size, on each side
 constexpr double kEdgeHalfWidth = 0.3;  // of an edge line, in pixels of the final picture
 const TVec kLight = Normalized({-0.4, 0.75, 0.55});  // in view space, from the upper left
@@ -33,36 +31,11 @@ TImage RenderMeshPicture(const TCoilMesh& mesh, std::int32_t width, std::int32_t
   });
   if (mesh.triangles.empty()) return Downsample(raster.Image(), kSupersampling);
 
-  // The eye looks at the middle of the bounds from four radii away.
-  TVec low = At(mesh.positions[0]), high = low;
-  for (const TMeshVector& p : mesh.positions) {
-    low = {std::min(low.x, double{p[0]}), std::min(low.y, double{p[1]}),
-           std::min(low.z, double{p[2]})};
-    high = {std::max(high.x, double{p[0]}), std::max(high.y, double{p[1]}),
-            std::max(high.z, double{p[2]})};
-  }
-  const TVec middle{(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
-  const double radius = std::sqrt(Dot(high - middle, high - middle));
-  const TVec towardsEye{std::cos(kPitch) * std::cos(kYaw), std::cos(kPitch) * std::sin(kYaw),
-                        std::sin(kPitch)};
-  const TVec eye{middle.x + 4 * radius * towardsEye.x, middle.y + 4 * radius * towardsEye.y,
-                 middle.z + 4 * radius * towardsEye.z};
-  const TVec forward{-towardsEye.x, -towardsEye.y, -towardsEye.z};
-  const TVec right = Normalized(Cross(forward, {0, 0, 1}));
-  const TVec up = Cross(right, forward);
-
-  // Projected x / depth and y / depth of every position, then fitted into the picture.
-  std::vector<TVec> view(mesh.positions.size());
-  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-  for (std::size_t i = 0; i < view.size(); ++i) {
-    const TVec q = At(mesh.positions[i]) - eye;
-    view[i] = {Dot(q, right), Dot(q, up), Dot(q, forward)};
-    const double px = view[i].x / view[i].z, py = view[i].y / view[i].z;
-    x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
-  }
-  const double scale =
-      std::min(w * (1 - 2 * kMargin) / (x1 - x0), h * (1 - 2 * kMargin) / (y1 - y0));
-  const double offsetX = w / 2.0 - scale * (x0 + x1) / 2, offsetY = h / 2.0 + scale * (y0 + y1) / 2;
+  std::vector<TVec> points;
+  for (const TMeshVector& p : mesh.positions) points.push_back(At(p));
+  const TCamera camera = FrameCamera(points, TView{}, w, h, kMargin);
+  std::vector<TVec> view;
+  for (const TVec& p : points) view.push_back(camera.ToView(p));
 
   for (const TMeshTriangle& t : mesh.triangles) {
     const TVec a = view[t[0].position], b = view[t[1].position], c = view[t[2].position];
@@ -74,10 +47,7 @@ TImage RenderMeshPicture(const TCoilMesh& mesh, std::int32_t width, std::int32_t
     TScreenVertex s[3];
     const TVec corners[3] = {a, b, c};
     for (int k = 0; k < 3; ++k) {
-      s[k] = {offsetX + scale * corners[k].x / corners[k].z,
-              offsetY - scale * corners[k].y / corners[k].z,
-              corners[k].z,
-              {0, 0, 0, 0}};
+      s[k] = {camera.ScreenX(corners[k]), camera.ScreenY(corners[k]), corners[k].z, {0, 0, 0, 0}};
       s[k].attributes[k] = 1;
     }
     // Each corner's height above its opposite side, on screen: a weight times it is the

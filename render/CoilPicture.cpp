@@ -22,22 +22,10 @@ namespace {
 // a polygon's corners and the rim of a cap, but not the facets of a circle of 16 or more sides.
 const double kCreaseCos = std::cos(40.0 * std::numbers::pi / 180.0);
 
-// The eye is this many times the coil's radius away from its middle: a gentle perspective.
-constexpr double kDistanceInRadii = 4.0;
 constexpr double kMargin = 0.07;  // of the picture's size, on each side
 
 // The width of the centre line, in pixels of the picture.
 constexpr double kLineWidth = 2.0;
-
-struct TCamera {
-  TVec eye, right, up, forward;
-  double scale = 1, offsetX = 0, offsetY = 0;  // from x / depth, y / depth to pixels
-
-  TVec ToView(TVec p) const {
-    const TVec q = p - eye;
-    return {Dot(q, right), Dot(q, up), Dot(q, forward)};
-  }
-};
 
 class TSurface {
  public:
@@ -120,44 +108,6 @@ std::vector<TVec> PointsOf(const TControlPoints& CP, const TGridSize& grid) {
     }
   }
   return points;
-}
-
-// A camera looking at the middle of the points from the view, scaled so that at zoom 1 their
-// picture fills the frame but for the margin.
-TCamera FrameCamera(const std::vector<TVec>& points, const TView& view, std::int32_t width,
-                    std::int32_t height) {
-  TVec low = points.front(), high = points.front();
-  for (const TVec& p : points) {
-    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-  }
-  const TVec centre = 0.5 * (low + high);
-  double radius = 0;
-  for (const TVec& p : points) radius = std::max(radius, std::sqrt(Dot(p - centre, p - centre)));
-  if (radius == 0) radius = 1;
-
-  const double azimuth = view.yawDegrees * std::numbers::pi / 180;
-  const double elevation = view.pitchDegrees * std::numbers::pi / 180;
-  const TVec towardsEye{std::cos(elevation) * std::cos(azimuth),
-                        std::cos(elevation) * std::sin(azimuth), std::sin(elevation)};
-  TCamera camera;
-  camera.eye = centre + (kDistanceInRadii * radius) * towardsEye;
-  camera.forward = -1.0 * towardsEye;
-  camera.right = Normalized(Cross(camera.forward, {0, 0, 1}));
-  camera.up = Cross(camera.right, camera.forward);
-
-  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
-  for (const TVec& p : points) {
-    const TVec q = camera.ToView(p);
-    minX = std::min(minX, q.x / q.z), maxX = std::max(maxX, q.x / q.z);
-    minY = std::min(minY, q.y / q.z), maxY = std::max(maxY, q.y / q.z);
-  }
-  const double usableW = width * (1 - 2 * kMargin), usableH = height * (1 - 2 * kMargin);
-  camera.scale = view.zoom * std::min(usableW / std::max(maxX - minX, 1e-9),
-                                      usableH / std::max(maxY - minY, 1e-9));
-  camera.offsetX = width / 2.0 - camera.scale * (minX + maxX) / 2;
-  camera.offsetY = height / 2.0 + camera.scale * (minY + maxY) / 2;  // y grows downwards
-  return camera;
 }
 
 // Colours, in the 0..1 of the picture: the side of the tube shades from blue at the top end to
@@ -257,7 +207,7 @@ const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize
   const TSurface surface(CP, grid, look.normals);
   const TCamera camera =
       FrameCamera(look.frame ? PointsOf(*look.frame, look.frameGrid) : surface.Points(),
-                  Limited(view), sampleW, sampleH);
+                  Limited(view), sampleW, sampleH, kMargin);
   raster_.Reset(sampleW, sampleH, [&](std::int32_t y) { return Background((y + 0.5) / sampleH); });
   const auto isMarked = [&](TGridPoint p) {
     return !marked.empty() && marked[static_cast<std::size_t>(p.u) * grid.RowCount + p.v];
@@ -267,8 +217,8 @@ const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize
     // In view space, with z towards the eye.
     const TVec nv{Dot(n, camera.right), Dot(n, camera.up), -Dot(n, camera.forward)};
     return TScreenVertex{
-        camera.offsetX + camera.scale * q.x / q.z,
-        camera.offsetY - camera.scale * q.y / q.z,
+        camera.ScreenX(q),
+        camera.ScreenY(q),
         q.z,
         {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z), along}};
   };

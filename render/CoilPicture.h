@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coil/CoilSettings.h"
+#include "render/Camera.h"
 #include "render/Image.h"
 #include "render/MapConsumers.h"
 #include "render/Raster.h"
@@ -14,15 +15,6 @@
 #include "sculpt/uSculptedPrim.h"
 
 namespace coil {
-
-/// Where the eye is: turned about the z axis from the +x axis towards +y (yaw) and raised above
-/// the horizon (pitch), in degrees, and how much nearer than the fitted size (zoom).
-struct TView {
-  double yawDegrees = 55.0;
-  double pitchDegrees = 26.0;
-  double zoom = 1.0;
-  bool operator==(const TView&) const = default;
-};
 
 /// The pitch and zoom that a view is drawn with: pitch within +-kMaxPitchDegrees, zoom within
 /// kMinZoom..kMaxZoom.

@@ -6,21 +6,10 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
+#include "render/Vector.h"
 
 namespace coil {
 namespace {
-
-using TVec = std::array<double, 3>;
-
-TVec Sub(TVec a, TVec b) {
-  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-double Dot(TVec a, TVec b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-TVec Cross(TVec a, TVec b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
 
 struct TGenerated {
   std::unique_ptr<TSPCtrlState> record = std::make_unique<TSPCtrlState>();
@@ -33,16 +22,13 @@ struct TGenerated {
   // The cell's normal from its diagonals, in the corners' order.
   TVec Normal(std::int32_t u, std::int32_t v) const {
     const auto c = CellCorners(u, v);
-    return Cross(Sub(At(c[2]), At(c[0])), Sub(At(c[3]), At(c[1])));
+    return Cross(At(c[2]) - At(c[0]), At(c[3]) - At(c[1]));
   }
   // The middle of ring v of a circle: the mean of its distinct points.
   TVec RingCentre(std::int32_t v) const {
     TVec sum{0, 0, 0};
-    for (std::int32_t u = 0; u + 1 < grid.ProfilePoints; ++u) {
-      for (int c = 0; c < 3; ++c) sum[c] += record->CP[u][v][c];
-    }
-    for (double& s : sum) s /= grid.ProfilePoints - 1;
-    return sum;
+    for (std::int32_t u = 0; u + 1 < grid.ProfilePoints; ++u) sum = sum + At({u, v});
+    return (1.0 / (grid.ProfilePoints - 1)) * sum;
   }
 };
 
@@ -65,7 +51,7 @@ TEST_P(CellCornersWinding, TurnsEveryBodyCellAwayFromTheTubesCentreLine) {
   for (std::int32_t v = 2; v < g.grid.RowCount - 3; ++v) {
     const TVec centre = g.RingCentre(v);
     for (std::int32_t u = 0; u + 1 < g.grid.ProfilePoints; ++u) {
-      const TVec outwards = Sub(g.At({u, v}), centre);
+      const TVec outwards = g.At({u, v}) - centre;
       EXPECT_GT(Dot(g.Normal(u, v), outwards), 0) << "cell " << u << "," << v;
     }
   }
@@ -76,8 +62,8 @@ TEST_P(CellCornersWinding, TurnsTheCapsAwayFromTheTubesBody) {
   const TGenerated g = Generate(sizeCode, clockwize);
   const std::int32_t rows = g.grid.RowCount;
   // Along the coil at either end: from the first body ring towards the next, and so on.
-  const TVec topAlong = Sub(g.RingCentre(3), g.RingCentre(2));
-  const TVec bottomAlong = Sub(g.RingCentre(rows - 3), g.RingCentre(rows - 4));
+  const TVec topAlong = g.RingCentre(3) - g.RingCentre(2);
+  const TVec bottomAlong = g.RingCentre(rows - 3) - g.RingCentre(rows - 4);
   for (std::int32_t u = 0; u + 1 < g.grid.ProfilePoints; ++u) {
     for (std::int32_t v : {0, 1}) EXPECT_LT(Dot(g.Normal(u, v), topAlong), 0) << u << "," << v;
     for (std::int32_t v : {rows - 3, rows - 2}) {

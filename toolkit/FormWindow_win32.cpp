@@ -259,12 +259,8 @@ std::optional<LRESULT> TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM l
 
 LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                          LPARAM lParam) noexcept {
-  if (message == WM_NCCREATE) {
-    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-  }
   // After a failure the form takes no more actions: the run ends and rethrows the first one.
-  auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = WindowObject<TFormWindow>(window, message, lParam);
   if (self && !self->failure_) {
     try {
       if (const std::optional<LRESULT> answer = self->Handle(message, wParam, lParam)) {

@@ -141,11 +141,7 @@ void TCoilPreviewWindow::MoveTo(const std::optional<TScreenRect>& place) {
 
 LRESULT CALLBACK TCoilPreviewWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                                 LPARAM lParam) noexcept {
-  if (message == WM_NCCREATE) {
-    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<TCoilPreviewWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = WindowObject<TCoilPreviewWindow>(window, message, lParam);
   if (self && self->shown_ && self->shown_->window.get() == window) {
     try {
       return self->Handle(window, message, wParam, lParam);

@@ -1,9 +1,10 @@
 #include "ui/PreviewLayout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "text/DecimalText.h"
+#include "text/Rows.h"
+#include "toolkit/PixelScale.h"
 
 namespace coil {
 namespace {
@@ -95,45 +96,18 @@ std::u16string Shortened(std::u16string_view text, int width, const TTextWidth& 
 
 std::vector<std::u16string> Wrapped(std::u16string_view text, int width,
                                     const TTextWidth& textWidth) {
-  std::vector<std::u16string> rows;
-  std::u16string row;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t space = std::min(text.find(u' ', at), text.size());
-    const std::u16string_view word = text.substr(at, space - at);
-    at = space + 1;
-    if (word.empty()) continue;
-    const std::u16string longer =
-        row.empty() ? std::u16string(word) : row + u' ' + std::u16string(word);
-    if (textWidth(longer) <= width) {
-      row = longer;
-      continue;
-    }
-    if (!row.empty()) rows.push_back(row);
-    row = Shortened(word, width, textWidth);
-  }
-  if (!row.empty() || rows.empty()) rows.push_back(row);
-  return rows;
+  return InRows(
+      SplitPieces(text, u' '), std::u16string(u" "),
+      [&](const std::u16string& row) { return textWidth(row) <= width; },
+      [&](const std::u16string& word) { return std::vector{Shortened(word, width, textWidth)}; });
 }
 
 std::vector<std::u16string> Wrapped(const TStatusLine& line, int width,
                                     const TTextWidth& textWidth) {
-  std::vector<std::u16string> rows;
-  std::u16string row;
-  for (const std::u16string& item : line.items) {
-    const std::u16string longer = row.empty() ? item : row + u' ' + item;
-    if (textWidth(longer) <= width) {
-      row = longer;
-      continue;
-    }
-    if (!row.empty()) rows.push_back(row);
-    std::vector<std::u16string> pieces = Wrapped(item, width, textWidth);
-    row = pieces.back();
-    pieces.pop_back();
-    rows.insert(rows.end(), pieces.begin(), pieces.end());
-  }
-  if (!row.empty() || rows.empty()) rows.push_back(row);
-  return rows;
+  return InRows(
+      line.items, std::u16string(u" "),
+      [&](const std::u16string& row) { return textWidth(row) <= width; },
+      [&](const std::u16string& item) { return Wrapped(item, width, textWidth); });
 }
 
 std::optional<TLevel> LevelAt(const TPreviewLayout& layout, int x, int y) {
@@ -149,9 +123,7 @@ std::optional<TLevel> LevelAt(const TPreviewLayout& layout, int x, int y) {
 TPreviewLayout PreviewLayout(int width, int height, int pixelsPerInch,
                              const std::vector<TStatusLine>& status, const TTextWidth& textWidth,
                              int rowHeight) {
-  const auto scaled = [pixelsPerInch](int design) {
-    return static_cast<int>(std::lround(design * pixelsPerInch / 96.0));
-  };
+  const auto scaled = [pixelsPerInch](int design) { return ScalePixels(design, pixelsPerInch); };
   width = std::max(1, width);
   const int margin = scaled(kMargin);
   const int mapSide = scaled(kMapSide);

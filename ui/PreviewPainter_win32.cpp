@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/FormWindow_win32.h"
+#include "toolkit/PixelScale.h"
 #include "toolkit/WindowText_win32.h"
 
 namespace coil {
@@ -24,7 +25,7 @@ RECT Area(const TPixelRect& rect) {
 
 TPreviewPainter::TPreviewPainter(const TFont& font, int designPixelsPerInch, int pixelsPerInch)
     : pixelsPerInch_(pixelsPerInch),
-      font_(CreateScreenFont(font, MulDiv(font.Height, pixelsPerInch, designPixelsPerInch))),
+      font_(CreateScreenFont(font, ScalePixels(font.Height, pixelsPerInch, designPixelsPerInch))),
       dc_(Checked(CreateCompatibleDC(nullptr), "CreateCompatibleDC")),
       fontSelected_(Selected(dc_.get(), font_.get())),
       preview_(pixelsPerInch, TCrossingWait::InBackground) {

@@ -1,22 +1,16 @@
 #include "ui/PreviewPlacement.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "toolkit/PixelScale.h"
 
 namespace coil {
-namespace {
-
-int Scaled(int design, int pixelsPerInch) {
-  return static_cast<int>(std::lround(design * pixelsPerInch / 96.0));
-}
-
-}  // namespace
 
 std::optional<TScreenRect> PreviewPlace(const TScreenRect& dialog, const TScreenRect& workArea,
                                         int pixelsPerInch) {
-  const int fullWidth = Scaled(kPreviewDesignWidth, pixelsPerInch);
-  const int minWidth = Scaled(kPreviewMinDesignWidth, pixelsPerInch);
-  const int minHeight = Scaled(kPreviewMinDesignHeight, pixelsPerInch);
+  const int fullWidth = ScalePixels(kPreviewDesignWidth, pixelsPerInch);
+  const int minWidth = ScalePixels(kPreviewMinDesignWidth, pixelsPerInch);
+  const int minHeight = ScalePixels(kPreviewMinDesignHeight, pixelsPerInch);
   // The room beyond each edge of the dialog on the work area; none where the edge is off it.
   const auto on = [](int edge, int from, int to) { return from <= edge && edge <= to; };
   const TScreenRect& a = workArea;

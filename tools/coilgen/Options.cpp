@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "coil/CoilGenerator.h"
+#include "text/Rows.h"
 #include "tools/coilgen/CoilgenError.h"
 #include "tools/coilgen/OutputTable.h"
 #include "tools/coilgen/Quoted.h"
@@ -166,22 +167,11 @@ std::string MeshSizeCheck(std::string& value) {
 // `paragraph` in lines of at most `width` columns, joined by line breaks; a word longer than a
 // line stands alone. CLI11 indents every line.
 std::string Wrapped(std::string_view paragraph, std::size_t width) {
-  std::string out;
-  std::string line;
-  std::size_t start = 0;
-  while (start < paragraph.size()) {
-    std::size_t end = paragraph.find(' ', start);
-    if (end == paragraph.npos) end = paragraph.size();
-    const std::string_view word = paragraph.substr(start, end - start);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      (out += line) += "\n";
-      line.clear();
-    }
-    if (!line.empty()) line += ' ';
-    line += word;
-    start = end + 1;
-  }
-  return out += line;
+  const std::vector<std::string> lines = InRows(
+      SplitPieces(paragraph, ' '), std::string(" "),
+      [width](const std::string& line) { return line.size() <= width; },
+      [](const std::string& word) { return std::vector{word}; });
+  return Joined(lines, "\n");
 }
 
 std::string HelpParagraph(std::string_view meaning, const std::string& defaults) {
