@@ -46,9 +46,45 @@ struct TCoilParameter {
   std::int32_t TCoilSettings::*Integer() const { return std::get<0>(member); }
 };
 
-/// Every parameter, in the order in which the registry holds them: the seven numbers first, in
-/// the order of the dialog's track bars, then the direction, the shape and the polygon's options.
-extern const std::array<TCoilParameter, 11> kCoilParameters;
+inline constexpr std::string_view kStepsUnit = "steps of 1/127";
+inline constexpr std::string_view kHeightStepsUnit =
+    "steps of 1/127 from z = -1 (0) to z = 128/127 (255)";
+
+/// Every parameter, in the order in which the registry holds them: the numbers first, in the
+/// order of the dialog's track bars, then the direction, the shape and the polygon's options.
+/// Each row: name, member, input, min, max, maxBySize, unit, meaning, stored name, option, dialog
+/// row and label.
+inline constexpr auto kCoilParameters = std::to_array<TCoilParameter>({
+    {"TotalCoils", &TCoilSettings::TotalCoils, TParameterInput::Number, 1, 0, true, "half turns",
+     "half turns of the helix", u"TotalCoils", "--half-turns", 1, u"total coils: "},
+    {"WidthTop", &TCoilSettings::WidthTop, TParameterInput::Number, 0, 127, false, kStepsUnit,
+     "full width of the tube at the top end (row 0)", u"Width Top", "--width-top", 2, u"top: "},
+    {"WidthBottom", &TCoilSettings::WidthBottom, TParameterInput::Number, 0, 127, false, kStepsUnit,
+     "full width of the tube at the bottom end (last row)", u"Width Bottom", "--width-bottom", 3,
+     u"bottom: "},
+    {"ZPosTop", &TCoilSettings::ZPosTop, TParameterInput::Number, 0, 255, false, kHeightStepsUnit,
+     "height of the centre line at the top end, z = (N - 127) / 127; kept within width..255 - "
+     "width",
+     u"Z-Pos Top", "--z-top", 4, u"top: "},
+    {"ZPosBottom", &TCoilSettings::ZPosBottom, TParameterInput::Number, 0, 255, false,
+     kHeightStepsUnit, "height of the centre line at the bottom end, the same way", u"Z-Pos Bottom",
+     "--z-bottom", 5, u"bottom: "},
+    {"DiameterTop", &TCoilSettings::DiameterTop, TParameterInput::Number, 1, 255, false, kStepsUnit,
+     "full diameter of the helix at the top end", u"Diameter Top", "--diameter-top", 6, u"top: "},
+    {"DiameterBottom", &TCoilSettings::DiameterBottom, TParameterInput::Number, 1, 255, false,
+     kStepsUnit, "full diameter of the helix at the bottom end", u"Diameter Bottom",
+     "--diameter-bottom", 7, u"bottom: "},
+    {"Clockwize", &TCoilSettings::Clockwize, TParameterInput::Direction, -1, 1, false, "",
+     "wind the coil anticlockwise", u"Clockwize", "--anticlockwise", 0, u""},
+    {"Shape", &TCoilSettings::Shape, TParameterInput::Shape, 0, 6, false, "",
+     "cross-section of the tube", u"Shape", "--shape", 0, u""},
+    {"ShapeRotated", &TCoilSettings::ShapeRotated, TParameterInput::PolygonOption, 0, 1, false, "",
+     "turn the polygon back by half a side (no effect on a circle)", u"Shape Rotated", "--rotated",
+     0, u""},
+    {"ShapeCrystallized", &TCoilSettings::ShapeCrystallized, TParameterInput::PolygonOption, 0, 1,
+     false, "", "facet the polygon: its side points gather on the corners (no effect on a circle)",
+     u"Shape Crystallized", "--crystallized", 0, u""},
+});
 
 /// The rows of kCoilParameters that are numbers.
 std::span<const TCoilParameter> NumberParameters();

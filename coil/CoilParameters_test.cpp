@@ -62,6 +62,7 @@ TEST(CoilParameters, NameEachParameterOnceForTheRegistryAndTheCommandLine) {
     EXPECT_EQ(p.option, expected[i].option);
     EXPECT_EQ(p.Default(), expected[i].defaultValue);
     EXPECT_EQ(p.dialogRow != 0, i < 7);
+    EXPECT_EQ(p.input == TParameterInput::Number, i < NumberParameters().size());  // first
   }
 }
 
