@@ -47,12 +47,6 @@ double MeshScale(const TCoilgenOptions& options, const TCoilMesh& mesh) {
   return options.height && height > 0 ? *options.height / height : options.scale;
 }
 
-// What --as names: "the medium level", "the physics shape".
-std::string LevelName(TLevel level) {
-  const TLevelInfo& info = InfoOf(level);
-  return "the " + std::string(info.name) + (info.physics ? " shape" : " level");
-}
-
 // --check's line for a consumer's mesh of the map: its points, how much of the grid's volume it
 // holds, and whether the viewer shows its sphere instead or its mesh crosses itself.
 std::string DescribeLevel(const TLevelMesh& level) {
@@ -119,6 +113,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
   TCoilgenOptions used = asked;
   const auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, used.settings, used.sizeCode);
+  const TGridSize grid = GridSizeForCode(used.sizeCode);
   ReportClamp(err, asked, "--z-top", asked.settings.ZPosTop, used.settings.ZPosTop,
               used.settings.WidthTop);
   ReportClamp(err, asked, "--z-bottom", asked.settings.ZPosBottom, used.settings.ZPosBottom,
@@ -144,14 +139,13 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
   // grid and the OBJ keep the generator's coordinates.
   bool mapFaults = false;
   if (used.check || !used.pngPath.empty()) {
-    const TSculptMapFit fit = SculptMapFit(record->CP, GridSizeForCode(used.sizeCode));
+    const TSculptMapFit fit = SculptMapFit(record->CP, grid);
     if (fit.Flattens()) err << kName << DescribeFlattening(fit) << "\n";
     if (fit.ShownAsPlaceholder()) err << kName << DescribeSmallArea(fit) << "\n";
     mapFaults = fit.Flattens() || fit.ShownAsPlaceholder();
   }
 
   // The consumers' meshes of the map, for --check's report and for --as.
-  const TGridSize grid = GridSizeForCode(used.sizeCode);
   std::optional<TConsumerMeshes> levels;
   if (used.check || used.as != TLevel::Grid) {
     levels.emplace();
@@ -162,12 +156,12 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
   }
   const TLevelMesh* level = used.as == TLevel::Grid ? nullptr : &levels->At(used.as);
   if (level && !level->Built()) {
-    throw TCoilgenError(
-        kExitWriteFailed,
-        LevelName(used.as) + " has more points than a grid holds: " + DescribeLevel(*level));
+    throw TCoilgenError(kExitWriteFailed,
+                        "the " + LevelItem(used.as) +
+                            " has more points than a grid holds: " + DescribeLevel(*level));
   }
   if (level && level->placeholder) {
-    err << kName << "note: the viewer shows its sphere instead of " << LevelName(used.as)
+    err << kName << "note: the viewer shows its sphere instead of the " << LevelItem(used.as)
         << ", and the outputs but the map hold that sphere\n";
   }
 
@@ -175,7 +169,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
   if (meshWanted) {
     coil.mesh = MeshOf(*record, used.settings, level);
     if (level && level->crosses) {
-      err << kName << "warning: the mesh of " << LevelName(used.as)
+      err << kName << "warning: the mesh of the " << LevelItem(used.as)
           << " passes through itself, which a printer cannot make\n";
     }
     coil.meshScale = MeshScale(used, *coil.mesh);

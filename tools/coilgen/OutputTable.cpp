@@ -21,12 +21,6 @@ std::string Generator() {
   return "coilgen " + std::string(CoilgenVersion());
 }
 
-// What the outputs but the map show: the grid, a level of the viewer's or the physics shape.
-std::string LevelItem(TLevel level) {
-  const TLevelInfo& info = InfoOf(level);
-  return std::string(info.name) + (info.physics ? " shape" : " level");
-}
-
 // The OBJ's first line: what made it, and the arguments that make it again.
 std::string Describe(const TCoilgenOptions& options) {
   std::string line = Generator() + " " + CoilArguments(options.settings, options.sizeCode);
@@ -85,14 +79,11 @@ std::string EncodeGrid(const TOutputCoil& coil) {
   return FormatGrid(coil.Points(), coil.PointsGrid());
 }
 std::string EncodePreview(const TOutputCoil& coil) {
-  const TCoilgenOptions& o = coil.options;
-  if (!coil.level) {
-    return EncodePng(
-        RenderCoilPicture(coil.record.CP, coil.grid, TView{}, o.previewWidth, o.previewHeight));
-  }
-  return EncodePng(RenderCoilPicture(coil.level->CP(), coil.level->grid, TView{}, o.previewWidth,
-                                     o.previewHeight, {}, kDefaultSupersampling,
-                                     LevelLook(*coil.level, coil.record.CP, coil.grid)));
+  const TSurfaceLook look =
+      coil.level ? LevelLook(*coil.level, coil.record.CP, coil.grid) : TSurfaceLook{};
+  return EncodePng(RenderCoilPicture(coil.Points(), coil.PointsGrid(), TView{},
+                                     coil.options.previewWidth, coil.options.previewHeight, {},
+                                     kDefaultSupersampling, look));
 }
 
 }  // namespace
@@ -119,6 +110,11 @@ const std::array<TOutputKind, 7> kOutputKinds{{
     {"--preview", &TCoilgenOptions::previewPath, "write a shaded picture of the coil as a PNG",
      EncodePreview},
 }};
+
+std::string LevelItem(TLevel level) {
+  const TLevelInfo& info = InfoOf(level);
+  return std::string(info.name) + (info.physics ? " shape" : " level");
+}
 
 std::vector<const TOutputKind*> WantedOutputs(const TCoilgenOptions& options) {
   std::vector<const TOutputKind*> wanted;

@@ -45,6 +45,9 @@ struct TOutputKind {
 /// Every output, in the order of the help and of writing.
 extern const std::array<TOutputKind, 7> kOutputKinds;
 
+/// What --as names, as the outputs and the messages call it: "medium level", "physics shape".
+std::string LevelItem(TLevel level);
+
 /// The outputs that `options` asks for, in the table's order.
 std::vector<const TOutputKind*> WantedOutputs(const TCoilgenOptions& options);
 
