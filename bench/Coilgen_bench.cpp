@@ -6,12 +6,12 @@
 #include <string>
 
 #include "coil/CoilGenerator.h"
+#include "formats/ObjWriter.h"
+#include "formats/PngWriter.h"
 #include "render/CoilPicture.h"
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 #include "testing/coilgen/TestFiles.h"
-#include "tools/coilgen/ObjWriter.h"
 #include "tools/coilgen/Outputs.h"
-#include "tools/coilgen/PngWriter.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "coil/CoilSettings.h"
-#include "coil/GridFile.h"
+#include "formats/GridFile.h"
 #include "host/PluginLibrary_win32.h"
 #include "sculpt/PluginNames.h"
 #include "sculpt/uSculptedPrim.h"

@@ -16,8 +16,8 @@
 
 #include "coil/CoilGenerator.h"
 #include "render/CoilPicture.h"
-#include "render/MapConsumers.h"
-#include "render/SculptMap.h"
+#include "sculptmap/MapConsumers.h"
+#include "sculptmap/SculptMap.h"
 #include "testing/PluginFixture_win32.h"
 #include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"

@@ -14,7 +14,7 @@
 #include <map>
 #include <tuple>
 
-#include "render/Vector.h"
+#include "coil/Vector.h"
 
 namespace coil {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "coil/CoilSettings.h"
+#include "coil/GridMesh.h"
 #include "coil/Profile.h"
-#include "render/GridMesh.h"
 #include "sculpt/uSculptedPrim.h"
 
 namespace coil {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "coil/CoilGenerator.h"
-#include "render/Vector.h"
+#include "coil/Vector.h"
 
 namespace coil {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coil/Vector.h"
 #include "render/Camera.h"
 #include "render/Raster.h"
-#include "render/Vector.h"
 
 namespace coil {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "mesh/CoilMesh.h"
-#include "render/Image.h"
+#include "sculptmap/Image.h"
 
 namespace coil {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/Vector.h"
+#include "coil/Vector.h"
 
 namespace coil {
 

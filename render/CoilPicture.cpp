@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "render/GridMesh.h"
+#include "coil/GridMesh.h"
+#include "coil/Vector.h"
 #include "render/Raster.h"
-#include "render/SculptMap.h"
-#include "render/Vector.h"
+#include "sculptmap/SculptMap.h"
 
 namespace coil {
 namespace {

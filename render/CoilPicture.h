@@ -8,11 +8,11 @@
 
 #include "coil/CoilSettings.h"
 #include "render/Camera.h"
-#include "render/Image.h"
-#include "render/MapConsumers.h"
 #include "render/Raster.h"
 #include "render/WorkerThreads.h"
 #include "sculpt/uSculptedPrim.h"
+#include "sculptmap/Image.h"
+#include "sculptmap/MapConsumers.h"
 
 namespace coil {
 

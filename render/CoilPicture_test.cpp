@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 
 namespace coil {
 namespace {

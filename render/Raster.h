@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "render/Image.h"
+#include "sculptmap/Image.h"
 
 namespace coil {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "coil/CoilGenerator.h"
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 #include "text/DecimalText.h"
 #include "text/Widened.h"
 #include "toolkit/Locale.h"

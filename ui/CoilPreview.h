@@ -14,10 +14,10 @@
 #include "coil/OverlapCheck.h"
 #include "coil/ShownCoil.h"
 #include "render/CoilPicture.h"
-#include "render/Image.h"
-#include "render/MapConsumers.h"
-#include "render/SculptMapFit.h"
 #include "sculpt/uSculptedPrim.h"
+#include "sculptmap/Image.h"
+#include "sculptmap/MapConsumers.h"
+#include "sculptmap/SculptMapFit.h"
 #include "ui/PreviewCrossings.h"
 
 namespace coil {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "coil/CoilGenerator.h"
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 #include "testing/GeneratedRecord.h"
 #include "testing/SettingsFixture.h"
 #include "testing/registry/MemoryRegistryStore.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "render/MapConsumers.h"
+#include "sculptmap/MapConsumers.h"
 
 namespace coil {
 

@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "coil/CoilGenerator.h"
-#include "render/MapConsumers.h"
-#include "render/SculptMap.h"
+#include "sculptmap/MapConsumers.h"
+#include "sculptmap/SculptMap.h"
 #include "tools/coilgen/Options.h"
 
 namespace coil {

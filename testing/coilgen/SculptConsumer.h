@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/Image.h"
+#include "sculptmap/Image.h"
 #include "testing/coilgen/TestFiles.h"
 
 namespace coil {

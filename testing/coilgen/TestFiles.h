@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/Image.h"
+#include "sculptmap/Image.h"
 
 namespace coil {
 

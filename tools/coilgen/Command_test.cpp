@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
+#include "formats/DaeWriter.h"
+#include "formats/GltfWriter.h"
+#include "formats/StlWriter.h"
 #include "mesh/CoilMesh.h"
-#include "mesh/DaeWriter.h"
-#include "mesh/GltfWriter.h"
-#include "mesh/StlWriter.h"
 #include "render/CoilPicture.h"
-#include "render/MapConsumers.h"
-#include "render/SculptMap.h"
+#include "sculptmap/MapConsumers.h"
+#include "sculptmap/SculptMap.h"
 #include "testing/CoilgenCommand.h"
 #include "testing/GeneratedRecord.h"
 #include "testing/LittleEndian.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 #include "testing/CoilgenCommand.h"
 #include "testing/GeneratedRecord.h"
 #include "testing/coilgen/RunProcess.h"

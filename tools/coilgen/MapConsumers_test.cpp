@@ -1,7 +1,7 @@
 // The sculpt map that coilgen writes, read back from the file as the programs that use sculpt
 // maps read it: the viewer and the physics mesher must both build the grid's own points at full
 // detail, the grid's volume facing outwards, and points of the coil at every lower detail.
-#include "render/MapConsumers.h"
+#include "sculptmap/MapConsumers.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "coil/CoilParameters.h"
 #include "coil/CoilSettings.h"
-#include "render/MapConsumers.h"
+#include "sculptmap/MapConsumers.h"
 #include "tools/coilgen/CoilgenError.h"
 
 namespace coil {

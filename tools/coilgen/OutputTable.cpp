@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "coil/GridFile.h"
-#include "mesh/DaeWriter.h"
-#include "mesh/GltfWriter.h"
-#include "mesh/StlWriter.h"
+#include "formats/DaeWriter.h"
+#include "formats/GltfWriter.h"
+#include "formats/GridFile.h"
+#include "formats/ObjWriter.h"
+#include "formats/PngWriter.h"
+#include "formats/StlWriter.h"
 #include "render/CoilPicture.h"
-#include "render/SculptMap.h"
-#include "tools/coilgen/ObjWriter.h"
-#include "tools/coilgen/PngWriter.h"
+#include "sculptmap/SculptMap.h"
 #include "tools/coilgen/Version.h"
 
 namespace coil {

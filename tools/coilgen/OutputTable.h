@@ -12,8 +12,8 @@
 
 #include "coil/CoilSettings.h"
 #include "mesh/CoilMesh.h"
-#include "render/MapConsumers.h"
 #include "sculpt/uSculptedPrim.h"
+#include "sculptmap/MapConsumers.h"
 #include "tools/coilgen/Options.h"
 
 namespace coil {

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "coil/CoilGenerator.h"
+#include "formats/PngWriter.h"
 #include "mesh/CoilMesh.h"
 #include "mesh/MeshPicture.h"
 #include "tools/coilgen/Options.h"
-#include "tools/coilgen/PngWriter.h"
 
 int main(int argc, char** argv) {
   using namespace coil;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "coil/CoilParameters.h"
-#include "render/MapConsumers.h"
+#include "sculptmap/MapConsumers.h"
 #include "testing/registry/MemoryRegistryStore.h"
 #include "toolkit/CommonControls_win32.h"
 #include "toolkit/FormWindow_win32.h"

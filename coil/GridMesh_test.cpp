@@ -1,4 +1,4 @@
-#include "render/GridMesh.h"
+#include "coil/GridMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
-#include "render/Vector.h"
+#include "coil/Vector.h"
 
 namespace coil {
 namespace {

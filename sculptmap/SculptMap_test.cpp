@@ -1,4 +1,4 @@
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // glTF fixes its axes: +Y is up and +Z faces the viewer. The coil's axis is z, so the file holds
 // (x, z, -y) of every position and normal, which every conformant importer turns back into its own
 // world: the coil lands upright, on the points of the STL and the COLLADA (which says Z_UP).
-#include "mesh/GltfWriter.h"
+#include "formats/GltfWriter.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
-#include "coil/Encoding.h"
+#include "formats/Encoding.h"
 
 namespace coil {
 namespace {

@@ -1,4 +1,4 @@
-#include "mesh/GltfWriter.h"
+#include "formats/GltfWriter.h"
 
 #include <gtest/gtest.h>
 

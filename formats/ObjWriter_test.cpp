@@ -1,4 +1,4 @@
-#include "tools/coilgen/ObjWriter.h"
+#include "formats/ObjWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "coil/CoilGenerator.h"
-#include "render/GridMesh.h"
+#include "coil/GridMesh.h"
 #include "testing/coilgen/TestFiles.h"
 
 namespace coil {

@@ -1,4 +1,4 @@
-#include "render/SculptMapFit.h"
+#include "sculptmap/SculptMapFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // FormatDae: the document is a fixed frame around three float arrays and one index list, written
 // one point or one triangle a line.
-#include "mesh/DaeWriter.h"
+#include "formats/DaeWriter.h"
 
-#include "coil/Encoding.h"
+#include "formats/Encoding.h"
 
 namespace coil {
 namespace {

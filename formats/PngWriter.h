@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "render/Image.h"
+#include "sculptmap/Image.h"
 
 namespace coil {
 

@@ -1,4 +1,4 @@
-#include "tools/coilgen/PngWriter.h"
+#include "formats/PngWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 #include "testing/coilgen/TestFiles.h"
 
 namespace coil {
@@ -44,7 +44,7 @@ TEST(EncodePng, GivesTheSameFileOnEverySystem) {
   const auto record = std::make_unique<TSPCtrlState>();
   TCoilSettings defaults;
   GenerateCoil(*record, defaults, 0);
-  const std::string expected = ReadFile(COILGEN_TEST_DATA "/default-map.png");
+  const std::string expected = ReadFile(COIL_FORMATS_TEST_DATA "/default-map.png");
   ASSERT_FALSE(expected.empty());
   EXPECT_TRUE(EncodePng(SculptMapImage(record->CP, GridSizeForCode(0))) == expected);
 }
@@ -55,7 +55,7 @@ struct TPngChunks {
   std::string header;  // IHDR's 13 bytes
 };
 
-TPngChunks Chunks(const std::string& file) {
+TPngChunks PngChunks(const std::string& file) {
   TPngChunks chunks;
   const auto word = [&](std::size_t at) {
     std::uint32_t value = 0;
@@ -75,7 +75,7 @@ TEST(EncodePng, IsPlain8BitRgbWithoutColourSpaceChunks) {
   TImage image(5, 3);
   const std::string file = EncodePng(image);
   ASSERT_EQ(file.substr(0, 8), "\x89PNG\r\n\x1a\n");
-  const TPngChunks chunks = Chunks(file);
+  const TPngChunks chunks = PngChunks(file);
   ASSERT_FALSE(chunks.types.empty());
   EXPECT_EQ(chunks.types.front(), "IHDR");
   EXPECT_EQ(chunks.types.back(), "IEND");

@@ -1,4 +1,4 @@
-#include "coil/GridFile.h"
+#include "formats/GridFile.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "coil/CoilSettings.h"
-#include "render/Image.h"
-#include "render/MeshCrossing.h"
 #include "sculpt/uSculptedPrim.h"
+#include "sculptmap/Image.h"
+#include "sculptmap/MeshCrossing.h"
 
 namespace coil {
 

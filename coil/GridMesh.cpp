@@ -12,7 +12,7 @@
 // rings turn about the axis and climb) bulges one way or the other depending on its diagonal, and
 // neighbours cut the other way round make up for each other, so the triangles enclose the volume
 // of the grid's curved cells to within a small fraction.
-#include "render/GridMesh.h"
+#include "coil/GridMesh.h"
 
 #include <cmath>
 

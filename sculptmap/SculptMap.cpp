@@ -10,7 +10,7 @@
 // read columns 0, 2, ..., W - 2 and W - 1. With each point on an odd pixel and the even one above
 // or right of it, every one of those pixels holds a grid point, so both build the same shape, and
 // their lower details, which read other pixels, still read points of the coil.
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 
 #include <cmath>
 

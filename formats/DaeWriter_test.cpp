@@ -1,4 +1,4 @@
-#include "mesh/DaeWriter.h"
+#include "formats/DaeWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // FormatGrid: each coordinate as a little-endian float32, whatever the machine.
-#include "coil/GridFile.h"
+#include "formats/GridFile.h"
 
 #include <cstdint>
 
-#include "coil/Encoding.h"
+#include "formats/Encoding.h"
 
 namespace coil {
 

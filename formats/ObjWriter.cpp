@@ -1,9 +1,9 @@
 // FormatObj. Coordinates are written in the shortest form that reads back as the same float, so
 // an OBJ carries the grid exactly.
-#include "tools/coilgen/ObjWriter.h"
+#include "formats/ObjWriter.h"
 
-#include "coil/Encoding.h"
-#include "render/GridMesh.h"
+#include "coil/GridMesh.h"
+#include "formats/Encoding.h"
 
 namespace coil {
 namespace {

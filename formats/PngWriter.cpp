@@ -2,7 +2,7 @@
 // itself is written by the one atomic writer. The same code on every system, so that a picture
 // gives the same file everywhere. Its implementation is compiled here alone, private to this
 // file, without its file functions.
-#include "tools/coilgen/PngWriter.h"
+#include "formats/PngWriter.h"
 
 #include <new>
 

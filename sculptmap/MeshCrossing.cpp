@@ -5,7 +5,7 @@
 // ends lie on the edges of one or the other: so they meet exactly when an edge of one meets the
 // other triangle. Every such test is the sign of a determinant of integer differences, computed
 // exactly.
-#include "render/MeshCrossing.h"
+#include "sculptmap/MeshCrossing.h"
 
 #include <algorithm>
 #include <cmath>

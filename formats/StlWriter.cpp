@@ -1,7 +1,7 @@
 // FormatStl.
-#include "mesh/StlWriter.h"
+#include "formats/StlWriter.h"
 
-#include "coil/Encoding.h"
+#include "formats/Encoding.h"
 
 namespace coil {
 

@@ -19,16 +19,16 @@
 // With an odd number of rows the first column becomes the last, with an even number the first is
 // put after the last; a sphere's first and last rows become their middle points (with an even
 // number, rows of them are added beyond the ends). Each quad is cut along its other diagonal.
-#include "render/MapConsumers.h"
+#include "sculptmap/MapConsumers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "render/GridMesh.h"
-#include "render/SculptMapFit.h"
-#include "render/Vector.h"
+#include "coil/GridMesh.h"
+#include "coil/Vector.h"
+#include "sculptmap/SculptMapFit.h"
 
 namespace coil {
 namespace {

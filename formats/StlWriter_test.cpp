@@ -1,4 +1,4 @@
-#include "mesh/StlWriter.h"
+#include "formats/StlWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SculptMapFit: each coordinate against the range of a channel, and the area of the surface that
 // the rounded channels give, as the viewer sums it (ViewerArea).
-#include "render/SculptMapFit.h"
+#include "sculptmap/SculptMapFit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "render/MapConsumers.h"
-#include "render/SculptMap.h"
+#include "sculptmap/MapConsumers.h"
+#include "sculptmap/SculptMap.h"
 
 namespace coil {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/MeshCrossing.h"
+#include "sculptmap/MeshCrossing.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "coil/CoilSettings.h"
-#include "render/Image.h"
 #include "sculpt/uSculptedPrim.h"
+#include "sculptmap/Image.h"
 
 namespace coil {
 

@@ -1,4 +1,4 @@
-#include "render/MapConsumers.h"
+#include "sculptmap/MapConsumers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "coil/CoilGenerator.h"
-#include "render/SculptMap.h"
+#include "sculptmap/SculptMap.h"
 
 namespace coil {
 namespace {
