@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace coil {
 namespace {
 
@@ -20,7 +24,7 @@ TEST(CoilParameters, RangesAndDefaults) {
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     const TCoilParameter& p = NumberParameters()[i];
     SCOPED_TRACE(std::string(p.name));
-    EXPECT_EQ(p.input, TParameterInput::Number);
+    EXPECT_EQ(p.kind, TParameterKind::Number);
     EXPECT_EQ(p.Integer(), expected[i].member);
     EXPECT_EQ(&CoilParameter(p.member), &p);
     EXPECT_EQ(p.min, expected[i].min);
@@ -28,9 +32,7 @@ TEST(CoilParameters, RangesAndDefaults) {
     EXPECT_EQ(p.Default(), expected[i].defaultValue);
     EXPECT_FALSE(p.unit.empty());
     EXPECT_FALSE(p.meaning.empty());
-    EXPECT_EQ(&ParameterOfDialogRow(static_cast<int>(i) + 1), &p);  // TrackBar1 to TrackBar7
   }
-  EXPECT_THROW(ParameterOfDialogRow(8), std::invalid_argument);
 }
 
 // Every parameter once, the registry's names in the registry's order, each with an option of
@@ -59,10 +61,10 @@ TEST(CoilParameters, NameEachParameterOnceForTheRegistryAndTheCommandLine) {
     EXPECT_EQ(p.member, expected[i].member);
     EXPECT_EQ(&CoilParameter(p.member), &p);
     EXPECT_EQ(p.storedName, expected[i].storedName);
-    EXPECT_EQ(p.option, expected[i].option);
+    // A choice without an option of its own is given by its other choice's flag.
+    EXPECT_EQ(p.option.empty() ? p.choices.back().flag : p.option, expected[i].option);
     EXPECT_EQ(p.Default(), expected[i].defaultValue);
-    EXPECT_EQ(p.dialogRow != 0, i < 7);
-    EXPECT_EQ(p.input == TParameterInput::Number, i < NumberParameters().size());  // first
+    EXPECT_EQ(p.kind == TParameterKind::Number, i < NumberParameters().size());  // first
   }
 }
 
@@ -76,6 +78,39 @@ TEST(CoilParameters, OnlyTheHalfTurnsDependOnTheGrid) {
         << size.code;
     EXPECT_EQ(CoilParameter(&TCoilSettings::WidthTop).Max(size.code), 127) << size.code;
   }
+}
+
+// A choice is found by its value, and a value that no choice has is the default's.
+TEST(CoilParameters, ChoicesByValue) {
+  const TCoilParameter& shape = CoilParameter(&TCoilSettings::Shape);
+  const TCoilParameter& direction = CoilParameter(&TCoilSettings::Clockwize);
+  EXPECT_EQ(shape.ChoiceOf(4).name, "hexagon");
+  EXPECT_EQ(shape.ChoiceOf(-1).name, "circle");  // the list had no selection
+  EXPECT_EQ(shape.ChoiceOf(9).name, "circle");
+  EXPECT_EQ(direction.ChoiceOf(-1).name, "anticlockwise");
+  EXPECT_EQ(direction.ChoiceOf(0).name, "clockwise");
+  EXPECT_THROW(CoilParameter(&TCoilSettings::WidthTop).ChoiceOf(0), std::invalid_argument);
+}
+
+// The summary words every parameter in its item: the half turns as turns, each end's numbers as
+// one span, the polygon's options only for a polygon.
+TEST(CoilParameters, SummaryItemsWordTheCoil) {
+  EXPECT_EQ(SummaryItems(TCoilSettings{}),
+            (std::vector<std::string>{"2 turns clockwise", "circle", "width 20", "z 0 to 255",
+                                      "diameter 214"}));
+  TCoilSettings polygon;
+  polygon.TotalCoils = 7;
+  polygon.Clockwize = -1;
+  polygon.Shape = 5;
+  polygon.ShapeCrystallized = true;
+  polygon.WidthBottom = 40;
+  polygon.DiameterTop = 100;
+  EXPECT_EQ(SummaryItems(polygon),
+            (std::vector<std::string>{"3.5 turns anticlockwise", "heptagon crystallized",
+                                      "width 20 to 40", "z 0 to 255", "diameter 100 to 214"}));
+  TCoilSettings circle;
+  circle.ShapeRotated = circle.ShapeCrystallized = true;
+  EXPECT_EQ(SummaryItems(circle)[1], "circle");
 }
 
 TEST(CoilParameters, SizeLabelsAreCellsAroundByCellsAlong) {

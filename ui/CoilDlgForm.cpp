@@ -31,22 +31,55 @@ const std::array<TCoilDlgControl, 25> kCoilDlgControls{{
 }};
 
 const std::array<TCoilDlgTrackBar, 7> kCoilDlgTrackBars{{
-    {1, &TCoilDlg::TrackBar1, &TCoilDlg::TrackBar1Change, &TCoilDlg::Label1, true, 1},
-    {2, &TCoilDlg::TrackBar2, &TCoilDlg::TrackBar2Change, &TCoilDlg::Label2, false, 5},
-    {3, &TCoilDlg::TrackBar3, &TCoilDlg::TrackBar3Change, &TCoilDlg::Label3, false, 5},
-    {4, &TCoilDlg::TrackBar4, &TCoilDlg::TrackBar4Change, &TCoilDlg::Label4, false, 5},
-    {5, &TCoilDlg::TrackBar5, &TCoilDlg::TrackBar5Change, &TCoilDlg::Label5, false, 5},
-    {6, &TCoilDlg::TrackBar6, &TCoilDlg::TrackBar6Change, &TCoilDlg::Label6, false, 5},
-    {7, &TCoilDlg::TrackBar7, &TCoilDlg::TrackBar7Change, &TCoilDlg::Label7, false, 5},
+    {&TCoilSettings::TotalCoils, &TCoilDlg::TrackBar1, &TCoilDlg::TrackBar1Change,
+     &TCoilDlg::Label1, u"total coils: ", 1},
+    {&TCoilSettings::WidthTop, &TCoilDlg::TrackBar2, &TCoilDlg::TrackBar2Change, &TCoilDlg::Label2,
+     u"top: ", 5},
+    {&TCoilSettings::WidthBottom, &TCoilDlg::TrackBar3, &TCoilDlg::TrackBar3Change,
+     &TCoilDlg::Label3, u"bottom: ", 5},
+    {&TCoilSettings::ZPosTop, &TCoilDlg::TrackBar4, &TCoilDlg::TrackBar4Change, &TCoilDlg::Label4,
+     u"top: ", 5},
+    {&TCoilSettings::ZPosBottom, &TCoilDlg::TrackBar5, &TCoilDlg::TrackBar5Change,
+     &TCoilDlg::Label5, u"bottom: ", 5},
+    {&TCoilSettings::DiameterTop, &TCoilDlg::TrackBar6, &TCoilDlg::TrackBar6Change,
+     &TCoilDlg::Label6, u"top: ", 5},
+    {&TCoilSettings::DiameterBottom, &TCoilDlg::TrackBar7, &TCoilDlg::TrackBar7Change,
+     &TCoilDlg::Label7, u"bottom: ", 5},
 }};
+
+const std::array<TCoilDlgCheckBox, 2> kCoilDlgCheckBoxes{{
+    {&TCoilSettings::ShapeRotated, &TCoilDlg::CheckBox1},
+    {&TCoilSettings::ShapeCrystallized, &TCoilDlg::CheckBox2},
+}};
+
+const std::array<TCoilDlgRadioButtons, 1> kCoilDlgRadioButtons{{
+    {&TCoilSettings::Clockwize, {{{&TCoilDlg::RadioButton1, 1}, {&TCoilDlg::RadioButton2, -1}}}},
+}};
+
+TRadioButton* TCoilDlg::*TCoilDlgRadioButtons::ButtonOf(std::int32_t value) const {
+  for (const auto& [button, standsFor] : buttons) {
+    if (standsFor == value) return button;
+  }
+  return buttons.back().first;
+}
 
 void ReadBack(const TCoilDlg& dialog, TCoilSettings& settings) {
   for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
-    settings.*binding.Parameter().Integer() = (dialog.*binding.trackBar)->Position();
+    settings.*binding.parameter = (dialog.*binding.trackBar)->Position();
   }
-  settings.Clockwize = dialog.RadioButton1->Checked() ? 1 : -1;
-  settings.ShapeRotated = dialog.CheckBox1->Checked();
-  settings.ShapeCrystallized = dialog.CheckBox2->Checked();
+  for (const TCoilDlgRadioButtons& binding : kCoilDlgRadioButtons) {
+    // The value of the first button checked; the last one's when no other is.
+    settings.*binding.parameter = binding.buttons.back().second;
+    for (const auto& [button, standsFor] : binding.buttons) {
+      if ((dialog.*button)->Checked()) {
+        settings.*binding.parameter = standsFor;
+        break;
+      }
+    }
+  }
+  for (const TCoilDlgCheckBox& binding : kCoilDlgCheckBoxes) {
+    settings.*binding.parameter = (dialog.*binding.checkBox)->Checked();
+  }
 }
 
 TShownCoil ShownCoil(const TCoilDlg& dialog) {

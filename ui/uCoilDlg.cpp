@@ -25,9 +25,14 @@ std::vector<std::u16string> SizeItems() {
   return items;
 }
 
+// The shapes as the list shows them, in code order: "Circle", "Triangle", ...
 std::vector<std::u16string> ShapeItems() {
   std::vector<std::u16string> items;
-  for (std::string_view name : kShapeNames) items.push_back(Widened(name));
+  for (const TParameterChoice& choice : CoilParameter(&TCoilSettings::Shape).choices) {
+    std::u16string item = Widened(choice.name);
+    item[0] = static_cast<char16_t>(item[0] - u'a' + u'A');
+    items.push_back(std::move(item));
+  }
   return items;
 }
 
@@ -104,8 +109,8 @@ void TCoilDlg::ShowPosition(std::size_t index) {
   const TCoilDlgTrackBar& binding = kCoilDlgTrackBars[index];
   const int position = (this->*binding.trackBar)->Position();
   (this->*binding.label)
-      ->SetCaption(std::u16string(binding.Parameter().dialogLabel) +
-                   (binding.halves ? FormatHalves(position) : IntToStr(position)));
+      ->SetCaption(std::u16string(binding.caption) +
+                   (binding.Parameter().halves ? FormatHalves(position) : IntToStr(position)));
 }
 
 void TCoilDlg::TrackBar1Change(TObject*) {
@@ -138,8 +143,10 @@ void TCoilDlg::ComboBox1Change(TObject*) {
 void TCoilDlg::ComboBox2Change(TObject*) {
   CoilSettings.Shape = ComboBox2->ItemIndex();
   // A disabled box keeps its checked state, so the choice comes back with a polygon.
-  CheckBox1->SetEnabled(CoilSettings.Shape > 0);
-  CheckBox2->SetEnabled(CoilSettings.Shape > 0);
+  for (const TCoilDlgCheckBox& binding : kCoilDlgCheckBoxes) {
+    (this->*binding.checkBox)
+        ->SetEnabled(CoilSettings.Shape > 0 || !CoilParameter(binding.parameter).polygonOnly);
+  }
 }
 
 void TCoilDlg::RegLoad() {
@@ -159,19 +166,18 @@ bool TCoilDlg::Execute(TSPCtrlState& CS) {
   ComboBox2Change(ComboBox2);  // from here on Shape lies within -1..6, as the generator needs
   // Each position clamped into its range; one that changes fires its handler.
   for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
-    (this->*binding.trackBar)->SetPosition(CoilSettings.*binding.Parameter().Integer());
+    (this->*binding.trackBar)->SetPosition(CoilSettings.*binding.parameter);
   }
   // A position that did not change fired nothing, so every handler runs here, in order, and
   // every label shows its value.
   for (const TCoilDlgTrackBar& binding : kCoilDlgTrackBars) {
     (this->*binding.change)(this->*binding.trackBar);
   }
-  CheckBox1->SetChecked(CoilSettings.ShapeRotated);
-  CheckBox2->SetChecked(CoilSettings.ShapeCrystallized);
-  if (CoilSettings.Clockwize == 1) {
-    RadioButton1->SetChecked(true);
-  } else {
-    RadioButton2->SetChecked(true);
+  for (const TCoilDlgCheckBox& binding : kCoilDlgCheckBoxes) {
+    (this->*binding.checkBox)->SetChecked(CoilSettings.*binding.parameter);
+  }
+  for (const TCoilDlgRadioButtons& binding : kCoilDlgRadioButtons) {
+    (this->*binding.ButtonOf(CoilSettings.*binding.parameter))->SetChecked(true);
   }
 
   if (ShowModal() != mrOk) return false;

@@ -132,7 +132,7 @@ class SculptMapAsConsumersReadIt : public testing::TestWithParam<TMapCase> {
     const TMapCase& c = GetParam();
     grid_ = GridSizeForCode(c.sizeCode);
     std::vector<std::string> args{"--size",      SizeLabel(c.sizeCode),
-                                  "--shape",     ShapeName(c.shape),
+                                  "--shape",     std::string(ShapeName(c.shape)),
                                   "--png",       dir_.File("map.png"),
                                   "--grid",      dir_.File("grid"),
                                   "--width-top", "40"};

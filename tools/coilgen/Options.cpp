@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <list>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -42,11 +44,10 @@ std::vector<std::string> SizeLabels() {
   return labels;
 }
 
-std::vector<std::string> ShapeNames() {
+// The names of a parameter's choices, as coilgen reads them.
+std::vector<std::string> ChoiceNames(const TCoilParameter& parameter) {
   std::vector<std::string> names;
-  for (std::size_t shape = 0; shape < kShapeNames.size(); ++shape) {
-    names.push_back(ShapeName(static_cast<std::int32_t>(shape)));
-  }
+  for (const TParameterChoice& choice : parameter.choices) names.emplace_back(choice.name);
   return names;
 }
 
@@ -261,8 +262,13 @@ class TCommandLine {
   // The values that CLI11 leaves as text, and which options the line names.
   void TakeValues() {
     options_.sizeCode = Index(SizeLabels(), size_);
-    options_.settings.Shape = Index(ShapeNames(), shape_);
-    if (anticlockwise_) options_.settings.Clockwize = -1;
+    for (const TChoiceInput& input : choices_) {
+      std::int32_t& value = options_.settings.*input.parameter->Integer();
+      for (std::size_t i = 0; i < input.parameter->choices.size(); ++i) {
+        const TParameterChoice& choice = input.parameter->choices[i];
+        if (choice.name == input.name || input.flags[i]) value = choice.value;
+      }
+    }
     // Each as its check let it through.
     const auto [width, height] = PreviewSides(previewSize_);
     options_.previewWidth = *width.value;
@@ -316,24 +322,36 @@ class TCommandLine {
              HelpParagraph("grid in cells, around the tube x along it",
                            "one of " + Joined(sizes) + "; default " + size_));
     for (const TCoilParameter& parameter : kCoilParameters) {
-      switch (parameter.input) {
-        case TParameterInput::Number: AddNumber(parameter); break;
-        case TParameterInput::Direction:
-          AddFlag(parameter.option, anticlockwise_, parameter.meaning, "default clockwise");
-          break;
-        case TParameterInput::Shape: {
-          const std::vector<std::string> shapes = ShapeNames();
-          shape_ = ShapeName(parameter.Default());
-          AddValue(
-              parameter.option, shape_, "SHAPE", OneOfCheck(shapes),
-              HelpParagraph(parameter.meaning, "one of " + Joined(shapes) + "; default " + shape_));
-          break;
-        }
-        case TParameterInput::PolygonOption:
-          AddFlag(parameter.option, options_.settings.*std::get<1>(parameter.member),
-                  parameter.meaning, parameter.Default() ? "default on" : "default off");
+      switch (parameter.kind) {
+        case TParameterKind::Number: AddNumber(parameter); break;
+        case TParameterKind::Choice: AddChoice(parameter); break;
+        case TParameterKind::Flag:
+          AddFlag(parameter.option, options_.settings.*parameter.Flag(), parameter.meaning,
+                  parameter.Default() ? "default on" : "default off");
           break;
       }
+    }
+  }
+
+  // A choice by name (--shape NAME), or by a flag for each choice that has one (--anticlockwise);
+  // its value is taken once the line is read (TakeValues).
+  void AddChoice(const TCoilParameter& parameter) {
+    TChoiceInput& input = choices_.emplace_back();
+    input.parameter = &parameter;
+    input.flags = std::make_unique<bool[]>(parameter.choices.size());
+    const std::string defaults(parameter.ChoiceOf(parameter.Default()).name);
+    if (!parameter.option.empty()) {
+      const std::vector<std::string> names = ChoiceNames(parameter);
+      input.name = defaults;
+      std::string typeName(parameter.option.substr(parameter.option.find_first_not_of('-')));
+      for (char& c : typeName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      AddValue(
+          parameter.option, input.name, typeName, OneOfCheck(names),
+          HelpParagraph(parameter.meaning, "one of " + Joined(names) + "; default " + defaults));
+    }
+    for (std::size_t i = 0; i < parameter.choices.size(); ++i) {
+      if (parameter.choices[i].flag.empty()) continue;
+      AddFlag(parameter.choices[i].flag, input.flags[i], parameter.meaning, "default " + defaults);
     }
   }
 
@@ -385,10 +403,17 @@ class TCommandLine {
                                      kMeshSizeRange + ", default none"));
   }
 
+  // What the command line says of a parameter of choices.
+  struct TChoiceInput {
+    const TCoilParameter* parameter = nullptr;
+    std::string name;               // the choice named by its option, if it has one
+    std::unique_ptr<bool[]> flags;  // for each choice: whether its flag was given
+  };
+
   TCoilgenOptions& options_;
   CLI::App app_;
   std::string size_;
-  std::string shape_;
+  std::list<TChoiceInput> choices_;  // CLI11 holds their addresses
   std::string previewSize_;
   std::string as_;
   std::string scale_;
@@ -396,7 +421,6 @@ class TCommandLine {
   CLI::Option* height_ = nullptr;
   std::string halfTurnsText_;
   CLI::Option* halfTurns_ = nullptr;
-  bool anticlockwise_ = false;
   std::vector<std::pair<const CLI::Option*, std::string_view>> names_;
 };
 
@@ -447,37 +471,8 @@ void ApplyRulesAcrossOptions(TCoilgenOptions& options,
 
 }  // namespace
 
-std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode) {
-  std::vector<std::string> words{"--size", SizeLabel(sizeCode)};
-  for (const TCoilParameter& parameter : kCoilParameters) {
-    const std::string option(parameter.option);
-    switch (parameter.input) {
-      case TParameterInput::Number:
-        words.insert(words.end(), {option, std::to_string(settings.*parameter.Integer())});
-        break;
-      case TParameterInput::Direction:
-        if (settings.*parameter.Integer() == -1) words.push_back(option);
-        break;
-      case TParameterInput::Shape:
-        words.insert(words.end(), {option, ShapeName(settings.*parameter.Integer())});
-        break;
-      case TParameterInput::PolygonOption:
-        if (settings.*std::get<1>(parameter.member)) words.push_back(option);
-        break;
-    }
-  }
-  return Joined(words, " ");
-}
-
 bool TCoilgenOptions::Given(std::string_view name) const {
   return std::find(given.begin(), given.end(), name) != given.end();
-}
-
-std::string ShapeName(std::int32_t shape) {
-  std::string name(
-      kShapeNames[shape >= 0 && shape < static_cast<std::int32_t>(kShapeNames.size()) ? shape : 0]);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
 }
 
 TCoilgenOptions ParseOptions(const std::vector<std::string_view>& args) {

@@ -51,13 +51,6 @@ TCoilgenOptions ParseOptions(const std::vector<std::string_view>& args);
 /// The usage text: every option with its default and its range.
 std::string HelpText();
 
-/// The coil options that give `settings` and `sizeCode`, e.g. "--size 32x32 --half-turns 4 ...",
-/// every value spelled out and each flag that is on.
-std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode);
-
-/// The option's name of a shape code, e.g. "circle"; "circle" for codes outside 0..6.
-std::string ShapeName(std::int32_t shape);
-
 /// The preview's limits on each side, in pixels.
 inline constexpr std::int32_t kMinPreviewSide = 16;
 inline constexpr std::int32_t kMaxPreviewSide = 2048;

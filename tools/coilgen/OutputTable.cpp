@@ -33,22 +33,8 @@ std::string Describe(const TCoilgenOptions& options) {
 // readers take the binary file for a text one.
 std::string StlHeader(const TCoilgenOptions& options) {
   constexpr std::size_t kSize = 80;
-  const TCoilSettings& s = options.settings;
-  const auto span = [](std::string_view what, std::int32_t top, std::int32_t bottom) {
-    std::string text = std::string(what) + " " + std::to_string(top);
-    return top == bottom ? text : text + " to " + std::to_string(bottom);
-  };
-  std::string shape = ShapeName(s.Shape);
-  if (s.Shape > 0 && s.ShapeRotated) shape += " rotated";
-  if (s.Shape > 0 && s.ShapeCrystallized) shape += " crystallized";
-  const std::string turns = std::to_string(s.TotalCoils / 2) + (s.TotalCoils % 2 ? ".5" : "");
-  std::vector<std::string> items = {
-      SizeLabel(options.sizeCode),
-      turns + " turns " + (s.Clockwize == -1 ? "anticlockwise" : "clockwise"),
-      shape,
-      span("width", s.WidthTop, s.WidthBottom),
-      span("z", s.ZPosTop, s.ZPosBottom),
-      span("diameter", s.DiameterTop, s.DiameterBottom)};
+  std::vector<std::string> items = SummaryItems(options.settings);
+  items.insert(items.begin(), SizeLabel(options.sizeCode));
   if (options.as != TLevel::Grid) items.insert(items.begin() + 1, LevelItem(options.as));
   std::string header = Generator() + ":";
   const char* separator = " ";
