@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 #include "coil/CoilGenerator.h"
@@ -151,22 +150,6 @@ std::vector<TTurnOverlap> FindTurnOverlaps(const TCoilSettings& settings, std::i
       });
   overlaps.insert(overlaps.end(), axis.begin(), axis.end());
   return overlaps;
-}
-
-std::string DescribeOverlap(const TTurnOverlap& overlap) {
-  char line[240];
-  if (overlap.kind == TOverlapKind::NeighbouringTurns) {
-    std::snprintf(line, sizeof line,
-                  "warning: neighbouring turns overlap from %.2f to %.2f turns along the coil: "
-                  "at worst the tube is %.1f wide where the turns are %.1f apart (steps of 1/127)",
-                  overlap.fromTurn, overlap.toTurn, overlap.width, overlap.distance);
-  } else {
-    std::snprintf(line, sizeof line,
-                  "warning: the tube reaches across the coil's axis from %.2f to %.2f turns along "
-                  "the coil: at worst %.1f from a centre line %.1f from the axis (steps of 1/127)",
-                  overlap.fromTurn, overlap.toTurn, overlap.width, overlap.distance);
-  }
-  return line;
 }
 
 }  // namespace coil

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "coil/CoilSettings.h"
@@ -46,8 +45,5 @@ struct TOverlapMeasure {
 std::vector<TTurnOverlap> GatherOverlaps(
     TOverlapKind kind, std::int32_t samples, std::int32_t rings, double turns,
     const std::function<bool(std::int32_t, TOverlapMeasure&)>& measure);
-
-/// One line for the user, without the program's name.
-std::string DescribeOverlap(const TTurnOverlap& overlap);
 
 }  // namespace coil

@@ -210,14 +210,5 @@ TEST(FindTurnOverlaps, NoneForTheGridWithoutBodyIntervals) {
   EXPECT_TRUE(FindTurnOverlaps(s, 3).empty());
 }
 
-TEST(DescribeOverlap, SaysWhereAndByHowMuch) {
-  EXPECT_EQ(DescribeOverlap({TOverlapKind::NeighbouringTurns, 0.25, 1.5, 40.0, 26.25}),
-            "warning: neighbouring turns overlap from 0.25 to 1.50 turns along the coil: at worst "
-            "the tube is 40.0 wide where the turns are 26.2 apart (steps of 1/127)");
-  EXPECT_EQ(DescribeOverlap({TOverlapKind::Axis, 0, 0.4, 30.0, 20.0}),
-            "warning: the tube reaches across the coil's axis from 0.00 to 0.40 turns along the "
-            "coil: at worst 30.0 from a centre line 20.0 from the axis (steps of 1/127)");
-}
-
 }  // namespace
 }  // namespace coil

@@ -295,6 +295,11 @@ std::optional<TLevel> LevelNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string LevelItem(TLevel level) {
+  const TLevelInfo& info = InfoOf(level);
+  return std::string(info.name) + (info.physics ? " shape" : " level");
+}
+
 double ViewerArea(const std::vector<TIntPoint>& channels, const TGridSize& grid) {
   const std::int32_t rows = grid.RowCount;
   const auto point = [&](std::int32_t u, std::int32_t v) {

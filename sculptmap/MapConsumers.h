@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,9 +59,19 @@ static_assert(
 const TLevelInfo& InfoOf(TLevel level);
 /// The level of coilgen's name for it, if there is one.
 std::optional<TLevel> LevelNamed(std::string_view name);
+/// A level but the grid as messages and file headers name it: "medium level", "physics shape".
+std::string LevelItem(TLevel level);
 
 /// The viewer's placeholder sphere, in the map's units: its radius about the map's centre.
 inline constexpr double kPlaceholderRadius = 0.3;
+
+/// The smallest and the largest surface area, in the map's units, that the viewer shows as they
+/// are; beyond either it shows its placeholder sphere.
+inline constexpr double kViewerSmallestArea = 0.002;
+inline constexpr double kViewerLargestArea = 384.0;
+inline bool ViewerShowsPlaceholder(double area) {
+  return area < kViewerSmallestArea || area > kViewerLargestArea;
+}
 
 /// A consumer's mesh of a map as a grid: point (u, v) is the consumer's vertex of column u and
 /// row v, rows counted from the map's bottom (the physics mesher's, read from the top, turned

@@ -30,11 +30,6 @@ TEST(SculptMapFit, CountsThePointsBeyondAChannelAndHowFarOnEachAxis) {
   // Four half turns in 28 body intervals: no ring lies across the y axis, where y is deepest.
   EXPECT_NEAR(fit.flattenedBy[1], 46.05, 1e-2);
   EXPECT_EQ(fit.flattenedBy[2], 0);
-  EXPECT_EQ(FlattenedAxes(fit), "x, y");
-  EXPECT_EQ(DescribeFlattening(fit),
-            "warning: the sculpt map flattens 399 of the grid's 1089 points onto the faces of its "
-            "cube: x by up to 50.5, y by up to 46.0 (steps of 1/127); a diameter and a width that "
-            "add up to 254 or less at each end keep it whole");
   // The cap centres lie on the helix, inside; the points of the ring's far side do not.
   const TGridSize grid = GridSizeForCode(0);
   EXPECT_FALSE(fit.IsFlattened(0, 0, grid));
@@ -44,7 +39,6 @@ TEST(SculptMapFit, CountsThePointsBeyondAChannelAndHowFarOnEachAxis) {
 
   const TSculptMapFit inside = FitOf(TCoilSettings{}, 0);
   EXPECT_FALSE(inside.Flattens());
-  EXPECT_EQ(FlattenedAxes(inside), "");
 }
 
 // The rule that the README gives: a diameter and a width that add up to 254 keep every point of
@@ -78,27 +72,6 @@ TEST(SculptMapFit, HoldsEveryCoilWhoseDiameterAndWidthAddUpTo254) {
       }
     }
   }
-}
-
-TEST(SculptMapFit, SumsTheAreaOfTheSurfaceThatTheViewerBuilds) {
-  TCoilSettings flat;
-  flat.WidthTop = flat.WidthBottom = 0;
-  const TSculptMapFit none = FitOf(flat, 0);
-  EXPECT_EQ(none.area, 0);
-  EXPECT_TRUE(none.ShownAsPlaceholder());
-  EXPECT_FALSE(none.Flattens());
-  EXPECT_EQ(DescribeSmallArea(none),
-            "warning: the sculpt map's surface area is 0.0000, below the 0.002 that the viewer "
-            "shows: it shows its placeholder sphere instead (a tube of no width has no surface)");
-
-  TCoilSettings oneEnd = flat;
-  oneEnd.WidthBottom = 20;
-  EXPECT_FALSE(FitOf(oneEnd, 0).ShownAsPlaceholder());
-  // The default tube, 20 wide around a helix of 4 half turns, in the map's units (127 steps are
-  // 127 / 255): about 0.25 around and 5.3 along.
-  const double area = FitOf(TCoilSettings{}, 0).area;
-  EXPECT_GT(area, 1.2);
-  EXPECT_LT(area, 1.4);
 }
 
 }  // namespace

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "coil/OverlapCheck.h"
 #include "coil/ShownCoil.h"
+#include "inspect/CoilInspection.h"
 #include "render/CoilPicture.h"
 #include "sculpt/uSculptedPrim.h"
 #include "sculptmap/Image.h"
 #include "sculptmap/MapConsumers.h"
-#include "sculptmap/SculptMapFit.h"
 #include "ui/PreviewCrossings.h"
+#include "ui/PreviewStatus.h"
 
 namespace coil {
 
@@ -38,34 +38,6 @@ extern TLevel PreviewLevel;
 
 /// The level that the keyboard's digit `digit` (1 for the first) shows, in the order of kLevels.
 std::optional<TLevel> LevelOfDigit(int digit);
-
-/// One line of the status, and whether it is a warning (shown in a colour of its own). Its items
-/// are shown one after another with a space between; a line that is wrapped breaks between them,
-/// and inside one only where it alone is wider than a row.
-struct TStatusLine {
-  std::vector<std::u16string> items;
-  bool warning = false;
-
-  TStatusLine(std::u16string text, bool isWarning) : items{std::move(text)}, warning(isWarning) {}
-  /// A line of several items.
-  static TStatusLine Items(std::vector<std::u16string> items, bool isWarning);
-  std::u16string Text() const;
-  bool operator==(const TStatusLine&) const = default;
-};
-
-/// The status of a coil, one short line each: what is shown of it (its grid, "Grid: 1089 points
-/// (33 x 33)", or a level, its vertices and its share of the grid's volume), the heights that OK
-/// will move ("Z top 0 -> 20, Z bottom 255 -> 235"), where the tube runs into itself, what its
-/// sculpt map, whose fit is `fit`, cannot hold, and from which level the consumers' meshes
-/// `levels` cross themselves or become the viewer's sphere.
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, const TSculptMapFit& fit,
-                                       const TConsumerMeshes& levels, TLevel shownLevel);
-/// The same, for a coil that the caller has not generated: generated into a record of its own.
-std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, TLevel shownLevel = TLevel::Grid);
-/// The status's one line for the overlaps of `kind` ("Neighbouring turns overlap from 0.25 to
-/// 1.50 turns"): from the earliest start of its stretches to the latest end; none if it has none.
-std::optional<TStatusLine> OverlapStatus(const std::vector<TTurnOverlap>& overlaps,
-                                         TOverlapKind kind);
 
 /// A rectangle in pixels of the preview's client area.
 struct TPixelRect {
@@ -133,9 +105,7 @@ class TCoilPreview {
   TCoilPictureDrawer drawer_;
   std::unique_ptr<TSPCtrlState> record_;
   std::optional<TShownCoil> generated_;  // the coil in record_
-  TSculptMapFit fit_;                    // of generated_'s map
-  TImage map_;                           // of generated_
-  TConsumerMeshes levels_;               // of map_, their crossings as last answered
+  TCoilReport report_;                   // of generated_, its crossings as last answered
   TCrossingSearch crossings_;
   std::uint64_t asked_ = 0;          // the question about generated_'s crossings
   std::uint64_t answered_ = 0;       // the answer in levels_

@@ -11,12 +11,12 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "coil/CoilGenerator.h"
 #include "text/Rows.h"
 #include "tools/coilgen/CoilgenError.h"
-#include "tools/coilgen/OutputTable.h"
 #include "tools/coilgen/Quoted.h"
 
 namespace coil {
@@ -370,9 +370,9 @@ class TCommandLine {
 
   void AddOutputOptions() {
     app_.option_defaults()->group(std::string(kOutputGroup));
-    for (const TOutputKind& output : kOutputKinds) {
-      AddValue(output.option, options_.*output.path, "FILE", nullptr,
-               HelpParagraph(output.help, "default none"));
+    for (std::size_t i = 0; i < kOutputCount; ++i) {
+      AddValue(kOutputKinds[i].option, options_.outputs[i], "FILE", nullptr,
+               HelpParagraph(kOutputKinds[i].help, "default none"));
     }
     const TCoilgenOptions defaults;
     previewSize_ =
@@ -384,22 +384,26 @@ class TCommandLine {
     std::vector<std::string> levels;
     for (const TLevelInfo& level : kLevels) levels.emplace_back(level.name);
     as_ = levels.front();
-    AddValue("--as", as_, "NAME", OneOfCheck(levels),
-             HelpParagraph("write every output but --png from what a program that reads the "
-                           "sculpt map builds of it: grid, the grid itself; high, medium, low "
-                           "and lowest, the viewer's levels of detail from near to far; physics, "
-                           "the simulator's physics shape. A mesh of a viewer's level is shaded "
-                           "smoothly, as the viewer shades it",
-                           "one of " + Joined(levels) + "; default " + as_));
+    AddValue(
+        "--as", as_, "NAME", OneOfCheck(levels),
+        HelpParagraph("write every output but " + OutputOptions(TOutputSource::Map) +
+                          " from what a program that reads the "
+                          "sculpt map builds of it: grid, the grid itself; high, medium, low "
+                          "and lowest, the viewer's levels of detail from near to far; physics, "
+                          "the simulator's physics shape. A mesh of a viewer's level is shaded "
+                          "smoothly, as the viewer shades it",
+                      "one of " + Joined(levels) + "; default " + as_));
     scale_ = "1";
-    AddValue("--scale", scale_, "FACTOR", MeshSizeCheck,
-             HelpParagraph("multiply every coordinate of the --stl, --gltf and --dae meshes by "
-                           "FACTOR, e.g. to give a printer millimetres",
-                           kMeshSizeRange + ", default 1 (the grid's units)"));
+    AddValue(
+        "--scale", scale_, "FACTOR", MeshSizeCheck,
+        HelpParagraph("multiply every coordinate of the " + OutputOptions(TOutputSource::Mesh) +
+                          " meshes by FACTOR, e.g. to give a printer millimetres",
+                      kMeshSizeRange + ", default 1 (the grid's units)"));
     height_ = AddValue("--height", heightText_, "H", MeshSizeCheck,
-                       HelpParagraph("scale the --stl, --gltf and --dae meshes to H units tall "
-                                     "along the coil's axis (--height 40 for a print 40 mm tall), "
-                                     "in place of --scale",
+                       HelpParagraph("scale the " + OutputOptions(TOutputSource::Mesh) +
+                                         " meshes to H units tall along the coil's axis "
+                                         "(--height 40 for a print 40 mm tall), in place of "
+                                         "--scale",
                                      kMeshSizeRange + ", default none"));
   }
 
@@ -473,6 +477,21 @@ void ApplyRulesAcrossOptions(TCoilgenOptions& options,
 
 bool TCoilgenOptions::Given(std::string_view name) const {
   return std::find(given.begin(), given.end(), name) != given.end();
+}
+
+const std::string& TCoilgenOptions::Path(std::string_view option) const {
+  for (std::size_t i = 0; i < kOutputCount; ++i) {
+    if (kOutputKinds[i].option == option) return outputs[i];
+  }
+  throw std::invalid_argument("not an output's option");
+}
+
+std::vector<std::size_t> WantedOutputs(const TCoilgenOptions& options) {
+  std::vector<std::size_t> wanted;
+  for (std::size_t i = 0; i < kOutputCount; ++i) {
+    if (!options.outputs[i].empty()) wanted.push_back(i);
+  }
+  return wanted;
 }
 
 TCoilgenOptions ParseOptions(const std::vector<std::string_view>& args) {

@@ -3,6 +3,7 @@
 // parameters are the coil's own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "coil/CoilParameters.h"
 #include "coil/CoilSettings.h"
+#include "formats/OutputTable.h"
 #include "sculptmap/MapConsumers.h"
 #include "tools/coilgen/CoilgenError.h"
 
@@ -24,16 +26,11 @@ struct TCoilgenOptions {
   TInfoRequest info = TInfoRequest::None;  // Help or Version: print that, and nothing else
   TCoilSettings settings;
   std::int32_t sizeCode = 0;
-  std::string pngPath;  // empty: not wanted
-  std::string objPath;
-  std::string stlPath;
-  std::string gltfPath;
-  std::string daePath;
+  std::array<std::string, kOutputCount>
+      outputs;                   // the file of each output's row; empty: not wanted
   double scale = 1.0;            // of the mesh outputs' coordinates
   std::optional<double> height;  // of the mesh outputs, in their units, in place of the scale
-  std::string gridPath;
-  std::string previewPath;
-  TLevel as = TLevel::Grid;  // what every output but the map is written from
+  TLevel as = TLevel::Grid;      // what every output but the map is written from
   std::int32_t previewWidth = 640;
   std::int32_t previewHeight = 480;
   bool check = false;
@@ -41,7 +38,12 @@ struct TCoilgenOptions {
 
   /// Whether the command line names option `name`, e.g. "--z-top".
   bool Given(std::string_view name) const;
+  /// The file of the output whose option is `option`, e.g. "--png"; empty when not wanted.
+  const std::string& Path(std::string_view option) const;
 };
+
+/// The rows of kOutputKinds whose files `options` names, in the table's order.
+std::vector<std::size_t> WantedOutputs(const TCoilgenOptions& options);
 
 /// Reads the arguments after the program name; --help or --version ends the reading at once. A
 /// command line that cannot be run throws TCoilgenError with kExitUsage, its message naming the

@@ -44,7 +44,7 @@ TEST(ParseOptions, DefaultsAreTheDialogsAndTheFirstSize) {
   EXPECT_EQ(options.previewWidth, 640);
   EXPECT_EQ(options.previewHeight, 480);
   EXPECT_TRUE(options.check);
-  EXPECT_EQ(options.pngPath, "");
+  EXPECT_EQ(options.Path("--png"), "");
 }
 
 // --as names a level in any case; the grid by default.
@@ -101,10 +101,10 @@ TEST(ParseOptions, EachOptionSetsItsValueInEitherSpelling) {
                                            "16x2048"});
   EXPECT_EQ(options.settings, expected);
   EXPECT_EQ(options.sizeCode, 4);
-  EXPECT_EQ(options.pngPath, "a.png");
-  EXPECT_EQ(options.objPath, "b.obj");
-  EXPECT_EQ(options.gridPath, "c.bin");
-  EXPECT_EQ(options.previewPath, "d.png");
+  EXPECT_EQ(options.Path("--png"), "a.png");
+  EXPECT_EQ(options.Path("--obj"), "b.obj");
+  EXPECT_EQ(options.Path("--grid"), "c.bin");
+  EXPECT_EQ(options.Path("--preview"), "d.png");
   EXPECT_EQ(options.previewWidth, 16);
   EXPECT_EQ(options.previewHeight, 2048);
   EXPECT_FALSE(options.check);
@@ -132,9 +132,9 @@ TEST(ParseOptions, SizesAndShapesByNameInAnyCase) {
 
 TEST(ParseOptions, TakesMinusAndNegativeNumbersAsValuesAndStopsAtDoubleDash) {
   const TCoilgenOptions options = ParseOk({"--png", "-", "--obj=-", "--grid", "g", "--"});
-  EXPECT_EQ(options.pngPath, "-");
-  EXPECT_EQ(options.objPath, "-");
-  EXPECT_EQ(options.gridPath, "g");
+  EXPECT_EQ(options.Path("--png"), "-");
+  EXPECT_EQ(options.Path("--obj"), "-");
+  EXPECT_EQ(options.Path("--grid"), "g");
   EXPECT_EQ(ErrorOf({"--check", "--z-top", "-5"}), "--z-top: -5 is outside 0..255");
 }
 
@@ -143,7 +143,7 @@ TEST(ParseOptions, ReadsNumbersAsDecimalAndTakesTheLastOfARepeatedOption) {
       ParseOk({"--z-top", "010", "--png", "a", "--png", "b", "--width-top=7", "--width-top", "9"});
   EXPECT_EQ(options.settings.ZPosTop, 10);
   EXPECT_EQ(options.settings.WidthTop, 9);
-  EXPECT_EQ(options.pngPath, "b");
+  EXPECT_EQ(options.Path("--png"), "b");
   EXPECT_EQ(ErrorOf({"--check", "--z-top", "0x10"}), "--z-top: '0x10' is not a whole number");
 }
 
@@ -256,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseOptions, TakesTheMeshOutputsAndTheirScale) {
   const TCoilgenOptions options =
       ParseOk({"--stl", "a.stl", "--gltf=a.glb", "--dae", "a.dae", "--scale", "21.5"});
-  EXPECT_EQ(options.stlPath, "a.stl");
-  EXPECT_EQ(options.gltfPath, "a.glb");
-  EXPECT_EQ(options.daePath, "a.dae");
+  EXPECT_EQ(options.Path("--stl"), "a.stl");
+  EXPECT_EQ(options.Path("--gltf"), "a.glb");
+  EXPECT_EQ(options.Path("--dae"), "a.dae");
   EXPECT_EQ(options.scale, 21.5);
   EXPECT_EQ(ParseOk({"--dae", "a.dae"}).scale, 1.0);
   EXPECT_EQ(ParseOk({"--dae", "a.dae", "--scale=0.001"}).scale, 0.001);

@@ -1,6 +1,6 @@
 // CoilgenVersion, from the build's COILGEN_VERSION definition, given to this file alone so that
 // a new version rebuilds one file.
-#include "tools/coilgen/Version.h"
+#include "formats/Version.h"
 
 namespace coil {
 

@@ -1,0 +1,74 @@
+// InspectCoil: what is wrong with a coil, or may be, worked out once for every program that says
+// so: the heights that the generator moves, where the tube runs into itself, what its sculpt map
+// cannot hold, what the programs that read the map build of it at each level and whether the
+// viewer shows it at all, and the closed mesh that the mesh files are written from. coilgen's
+// messages (tools/coilgen/CoilReport) and the preview's status (ui/PreviewStatus) word this one
+// report, each in its own way.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "coil/OverlapCheck.h"
+#include "coil/ShownCoil.h"
+#include "mesh/CoilMesh.h"
+#include "sculpt/uSculptedPrim.h"
+#include "sculptmap/Image.h"
+#include "sculptmap/MapConsumers.h"
+#include "sculptmap/SculptMapFit.h"
+
+namespace coil {
+
+/// What an inspection looks at. Each costs time, so a caller asks for what it will say.
+struct TInspectionRequest {
+  bool overlaps = false;     // where the tube runs into itself
+  bool map = false;          // what the sculpt map cannot hold, and whether the viewer shows it
+  bool levels = false;       // the consumers' meshes of the map
+  bool crossings = false;    // with the levels: whether each crosses itself (milliseconds a level)
+  TLevel as = TLevel::Grid;  // what the outputs but the map are made from; its level is built
+  bool mesh = false;         // the closed mesh of `as`, which the mesh outputs are written from
+};
+
+/// A height that the generator moved into the band [width, 255 - width] at its end.
+struct THeightMove {
+  std::int32_t from;
+  std::int32_t to;
+  std::int32_t width;
+};
+
+/// The facts about one coil; what was not asked for is left empty.
+struct TCoilReport {
+  TShownCoil asked{};  // the settings as given
+  TCoilSettings used;  // as the generator leaves them
+  TGridSize grid{0, 0};
+  std::optional<THeightMove> topMoved;
+  std::optional<THeightMove> bottomMoved;
+  std::vector<TTurnOverlap> overlaps;     // those between turns first
+  std::optional<TSculptMapFit> fit;       // of the map
+  std::optional<TImage> map;              // the sculpt map, with the levels
+  std::optional<TConsumerMeshes> levels;  // with the map, the levels or another `as`
+  TLevel as = TLevel::Grid;
+  std::optional<TCoilMesh> mesh;  // the closed mesh of `as`
+
+  /// The consumer's mesh that the outputs but the map are made from; none for the grid.
+  const TLevelMesh* AsLevel() const;
+  /// Whether the viewer shows the map as its sphere rather than the map's surface: its surface
+  /// area at full detail lies outside what the viewer draws. False unless the levels were built.
+  bool ShownAsSphere() const;
+  /// The faults that coilgen --check counts: overlapping turns or a tube across the axis, points
+  /// that the map flattens, a map that the viewer does not show. (A level's mesh that crosses
+  /// itself is said, not counted: the viewer draws it all the same.)
+  bool HasFaults() const;
+};
+
+/// Inspects the coil that `asked` gives, generated into `record` (GenerateCoil with a copy of
+/// asked.settings and asked.sizeCode), as `request` asks.
+TCoilReport InspectCoil(const TShownCoil& asked, const TSPCtrlState& record,
+                        const TInspectionRequest& request);
+/// The same into `report`, whose buffers (the levels' points) it keeps for the next coil: the
+/// preview inspects a coil every frame while a thumb moves.
+void InspectCoil(const TShownCoil& asked, const TSPCtrlState& record,
+                 const TInspectionRequest& request, TCoilReport& report);
+
+}  // namespace coil

@@ -1,0 +1,96 @@
+#include "inspect/CoilInspection.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "coil/CoilGenerator.h"
+
+namespace coil {
+namespace {
+
+// A coil generated into a record of its own and inspected.
+TCoilReport Inspect(const TCoilSettings& settings, std::int32_t sizeCode,
+                    const TInspectionRequest& request) {
+  const auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings used = settings;
+  GenerateCoil(*record, used, sizeCode);
+  return InspectCoil({settings, sizeCode}, *record, request);
+}
+
+constexpr TInspectionRequest kEverything{true, true, true, true, TLevel::Grid, true};
+
+TEST(InspectCoil, TheDefaultCoilHasItsHeightsMovedAndNoFault) {
+  const TCoilReport report = Inspect(TCoilSettings{}, 0, kEverything);
+  EXPECT_EQ(report.grid, (TGridSize{33, 33}));
+  ASSERT_TRUE(report.topMoved && report.bottomMoved);
+  EXPECT_EQ(report.topMoved->from, 0);
+  EXPECT_EQ(report.topMoved->to, 20);
+  EXPECT_EQ(report.bottomMoved->from, 255);
+  EXPECT_EQ(report.bottomMoved->to, 235);
+  EXPECT_EQ(report.used.ZPosTop, 20);
+  EXPECT_TRUE(report.overlaps.empty());
+  ASSERT_TRUE(report.fit && report.levels && report.mesh);
+  EXPECT_FALSE(report.fit->Flattens());
+  EXPECT_FALSE(report.ShownAsSphere());
+  EXPECT_FALSE(report.HasFaults());
+  EXPECT_EQ(report.AsLevel(), nullptr);
+  // The default tube, 20 wide around a helix of 4 half turns, in the map's units (127 steps are
+  // 127 / 255): about 0.25 around and 5.3 along.
+  EXPECT_GT(report.levels->At(TLevel::High).area, 1.2);
+  EXPECT_LT(report.levels->At(TLevel::High).area, 1.4);
+}
+
+TEST(InspectCoil, LooksOnlyAtWhatIsAsked) {
+  TCoilSettings overlapping;
+  overlapping.WidthTop = overlapping.WidthBottom = 127;
+  const TCoilReport report = Inspect(overlapping, 0, TInspectionRequest{});
+  EXPECT_TRUE(report.overlaps.empty());
+  EXPECT_FALSE(report.fit || report.map || report.levels || report.mesh);
+  EXPECT_TRUE(report.topMoved);  // the heights are always known
+  EXPECT_FALSE(report.HasFaults());
+  EXPECT_FALSE(Inspect(overlapping, 0, kEverything).overlaps.empty());
+}
+
+// Each fault that --check counts makes the report faulty on its own.
+TEST(InspectCoil, CountsOverlapsFlatteningAndAMapThatTheViewerDoesNotShowAsFaults) {
+  TCoilSettings overlapping;
+  overlapping.TotalCoils = 18;
+  overlapping.WidthTop = overlapping.WidthBottom = 100;
+  TCoilSettings flattened;
+  flattened.DiameterTop = 255;
+  TCoilSettings flat;
+  flat.WidthTop = flat.WidthBottom = 0;
+  for (const TCoilSettings& settings : {overlapping, flattened, flat}) {
+    const TCoilReport report = Inspect(settings, 0, kEverything);
+    EXPECT_TRUE(report.HasFaults());
+  }
+  EXPECT_FALSE(Inspect(overlapping, 0, kEverything).overlaps.empty());
+  EXPECT_TRUE(Inspect(flattened, 0, kEverything).fit->Flattens());
+  // A tube of no width has no surface: the viewer shows its sphere. One end with a width has.
+  const TCoilReport none = Inspect(flat, 0, kEverything);
+  EXPECT_EQ(none.levels->At(TLevel::High).area, 0);
+  EXPECT_TRUE(none.ShownAsSphere());
+  TCoilSettings oneEnd = flat;
+  oneEnd.WidthBottom = 20;
+  EXPECT_FALSE(Inspect(oneEnd, 0, kEverything).ShownAsSphere());
+}
+
+// The outputs' closed mesh is the mesh of the level that they are written from.
+TEST(InspectCoil, BuildsTheMeshOfTheLevelAsked) {
+  TInspectionRequest request;
+  request.as = TLevel::Medium;
+  request.mesh = true;
+  const TCoilReport report = Inspect(TCoilSettings{}, 0, request);
+  ASSERT_NE(report.AsLevel(), nullptr);
+  EXPECT_EQ(report.AsLevel()->level, TLevel::Medium);
+  EXPECT_EQ(report.AsLevel()->grid, (TGridSize{17, 17}));
+  ASSERT_TRUE(report.mesh);
+  // 16 x 16 cells of two triangles, the caps' fans of 16 each, rather than the grid's 32 x 32.
+  EXPECT_EQ(report.mesh->triangles.size(), 2u * 16 * 14 + 2 * 16);
+  request.as = TLevel::Grid;
+  EXPECT_EQ(Inspect(TCoilSettings{}, 0, request).mesh->triangles.size(), 2u * 32 * 30 + 2 * 32);
+}
+
+}  // namespace
+}  // namespace coil
