@@ -5,6 +5,8 @@
 #pragma once
 
 #include <windows.h>
+// commctrl.h needs the types of windows.h.
+#include <commctrl.h>
 
 namespace coil {
 
@@ -44,6 +46,16 @@ class TCommonControlsScope {
   TActivation activation_;
   TLibrary library_;
 };
+
+/// comctl32's subclassing of a window, from the common controls that the first TCommonControlsScope
+/// loaded: the version whose windows are subclassed (the versions keep subclasses apart).
+struct TSubclassing {
+  decltype(&SetWindowSubclass) set;
+  decltype(&DefSubclassProc) next;
+  decltype(&RemoveWindowSubclass) remove;
+};
+/// Within a TCommonControlsScope; throws where the common controls have no subclassing.
+const TSubclassing& Subclassing();
 
 /// The module (DLL or program) that holds the toolkit's code and resources.
 HMODULE ToolkitModule();

@@ -100,9 +100,6 @@ TStatusLine Shown(const TGridSize& grid, const TConsumerMeshes& levels, TLevel l
 
 }  // namespace
 
-constinit TView PreviewView{};
-constinit TLevel PreviewLevel = TLevel::Grid;
-
 std::optional<TLevel> LevelOfDigit(int digit) {
   if (digit < 1 || digit > kLevelCount) return std::nullopt;
   return kLevels[digit - 1].level;
