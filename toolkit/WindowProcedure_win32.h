@@ -75,8 +75,8 @@ class TWindowProcedure {
   }
 
  private:
-  static LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam, UINT_PTR, DWORD_PTR object) noexcept {
+  static LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR, DWORD_PTR object) noexcept {
     if (message == WM_NCDESTROY) {
       // The subclass goes before the window, as comctl32 requires.
       Unsubclass(window);
