@@ -1,7 +1,8 @@
 // TCommonControlsScope: the common controls of version 6 for the windows made within the scope,
 // from the manifest that this module carries as resource 2, since the host process may have no
 // manifest that asks for them. Where the system has no version 6 (or the module no manifest),
-// the windows get the system's default controls.
+// the windows get the system's default controls. TSubclassing: their functions that subclass a
+// window.
 #pragma once
 
 #include <windows.h>
@@ -48,7 +49,7 @@ class TCommonControlsScope {
 };
 
 /// comctl32's subclassing of a window, from the common controls that the first TCommonControlsScope
-/// loaded: the version whose windows are subclassed (the versions keep subclasses apart).
+/// loaded, the version that the toolkit's windows are made of.
 struct TSubclassing {
   decltype(&SetWindowSubclass) set;
   decltype(&DefSubclassProc) next;
