@@ -11,7 +11,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "coil/CoilSettings.h"
@@ -21,6 +23,7 @@
 #include "sculpt/uSculptedPrim.h"
 #include "text/WideText_win32.h"
 #include "toolkit/Handles_win32.h"
+#include "toolkit/WindowProcedure_win32.h"
 
 namespace {
 
@@ -30,13 +33,24 @@ constexpr UINT kRunPluginCommand = 100;
 constexpr UINT_PTR kCloseDialogTimer = 1;
 constexpr UINT kRunAtStart = WM_APP + 1;
 
-struct THost {
+// The host, and the object behind its main window.
+struct THost : coil::TWindowProcedure<THost> {
   std::unique_ptr<coil::TPluginLibrary> plugin;
   std::unique_ptr<TSPCtrlState> record = std::make_unique<TSPCtrlState>();
   bool hasGrid = false;
   std::wstring saveFile;
   UINT closeAfterMs = 0;
   bool quitAfterRun = false;
+  HWND window = nullptr;       // the main window, once made
+  std::exception_ptr failure;  // what ended the host
+
+  /// The main window's answer to a message, or nothing for the default.
+  std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  /// Ends the host, which reports `error`.
+  void Failed(HWND, std::exception_ptr error) noexcept {
+    failure = error;
+    PostQuitMessage(1);
+  }
 };
 
 THost host;
@@ -106,7 +120,7 @@ void PaintGrid(HDC dc, const RECT& client) {
   }
 }
 
-LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> THost::Handle(UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_COMMAND:
       if (LOWORD(wParam) == kRunPluginCommand) RunPlugin(window);
@@ -123,7 +137,7 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       HDC dc = BeginPaint(window, &paint);
       RECT client;
       GetClientRect(window, &client);
-      if (host.hasGrid) {
+      if (hasGrid) {
         PaintGrid(dc, client);
       } else {
         const wchar_t* hint = L"Pick the plug-in from the Plug-ins menu.";
@@ -133,7 +147,7 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     }
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcW(window, message, wParam, lParam);
+    default: return std::nullopt;
   }
 }
 
@@ -143,6 +157,18 @@ HMENU BuildMenu(const wchar_t* pluginName) {
   HMENU bar = CreateMenu();
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(plugins), L"&Plug-ins");
   return bar;
+}
+
+// Shows what ended the host.
+void ShowFailure(const std::exception_ptr& failure) {
+  std::string text = "The host failed.";
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    text = text + ' ' + error.what();
+  } catch (...) {
+  }
+  MessageBoxA(nullptr, text.c_str(), "Coil Host", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -182,15 +208,16 @@ int main() {
 
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = HostWindowProc;
+  windowClass.lpfnWndProc = &THost::Procedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   windowClass.lpszClassName = L"CoilHostWindow";
   RegisterClassW(&windowClass);
-  HWND window =
+  const HWND window =
       CreateWindowExW(0, windowClass.lpszClassName, L"Coil Host", WS_OVERLAPPEDWINDOW, 40, 40, 720,
-                      560, nullptr, BuildMenu(host.plugin->Name()), instance, nullptr);
+                      560, nullptr, BuildMenu(host.plugin->Name()), instance, &host);
+  host.window = window;
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   // The plug-in takes its owner from the active window of the calling thread.
@@ -204,5 +231,9 @@ int main() {
     DispatchMessageW(&message);
   }
   host.plugin.reset();
+  if (host.failure) {
+    ShowFailure(host.failure);
+    return 1;
+  }
   return 0;
 }

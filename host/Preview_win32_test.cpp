@@ -22,6 +22,7 @@
 #include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Handles_win32.h"
+#include "toolkit/PixelScale.h"
 #include "ui/CoilPreview.h"
 #include "ui/PreviewPainter_win32.h"
 #include "ui/PreviewPlacement.h"
@@ -168,6 +169,13 @@ bool ShowsWarning(HWND preview, const TShownCoil& shown) {
   return false;
 }
 
+/// Pixel `at` of the primary screen as absolute mouse input gives it (MOUSEEVENTF_ABSOLUTE): from 0
+/// at its first pixel to 65535 at its last, each way.
+POINT AbsoluteMouseInput(POINT at) {
+  return {MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1),
+          MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1)};
+}
+
 /// The mouse as the user moves it: to the middle of the window (null: where it is), then `steps`
 /// as (dx, dy, flags).
 struct TMouseStep {
@@ -215,7 +223,7 @@ TEST_F(PreviewOnDisplay, AppearsBesideTheDialogWithoutTakingActivationOrFocus) {
                  EXPECT_EQ(shown.top, beside.top);
                  EXPECT_EQ(shown.bottom, beside.bottom);
                  EXPECT_EQ(shown.right - shown.left,
-                           MulDiv(kPreviewDesignWidth, ScreenPixelsPerInch(), 96));
+                           ScalePixels(kPreviewDesignWidth, ScreenPixelsPerInch()));
                  const RECT area = WorkAreaOf(dialog);
                  EXPECT_GE(shown.left, area.left);
                  EXPECT_LE(shown.right, area.right);
@@ -320,8 +328,9 @@ TEST_F(PreviewOnDisplay, MovesWithTheDialogWhileTheUserDragsIt) {
           SetCursorPos(grip.x, grip.y);
           INPUT press = {};
           press.type = INPUT_MOUSE;
-          press.mi.dx = MulDiv(grip.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-          press.mi.dy = MulDiv(grip.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+          const POINT absolute = AbsoluteMouseInput(grip);
+          press.mi.dx = absolute.x;
+          press.mi.dy = absolute.y;
           press.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
           SendInput(1, &press, sizeof press);
           grabbed = WaitFor(inMoveLoop);

@@ -15,12 +15,16 @@
 #include "text/WideText_win32.h"
 #include "toolkit/Platform_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
+#include "ui/PreviewState.h"
 #include "ui/uCoilDlg.h"
 
 namespace {
 
 // Whether a PluginExec is running.
 std::atomic<bool> running{false};
+
+// What the preview keeps from one dialog to the next while the module stays loaded.
+constinit coil::TPreviewState previewState;
 
 // Runs one dialog on the record in the module's floating-point state. Returns whether the user
 // confirmed; on an error sets the error text and `failed`, with the dialog already gone.
@@ -31,7 +35,7 @@ bool RunDialog(coil::TSPCtrlState& record, bool& failed) noexcept {
   try {
     // PluginExec destroys the dialog itself, so it needs no owner component.
     coil::TCoilDlg dialog(nullptr, coil::Win32RegistryStore());
-    const coil::TCoilPreviewWindow preview(dialog);
+    const coil::TCoilPreviewWindow preview(dialog, previewState);
     return dialog.Execute(record);
   } catch (...) {
     coil::SetErrorTextFromCurrentException();

@@ -12,6 +12,21 @@ namespace {
 
 using TInitCommonControlsEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
 
+// One reference kept while the module is loaded, taken by the first scope within its context:
+// loading the controls again for every dialog takes several milliseconds under Wine.
+HMODULE KeptCommonControls() {
+  static const HMODULE kept = LoadLibraryW(L"comctl32.dll");
+  return kept;
+}
+
+/// The function `name` of `module`, of type `Function`.
+template <typename Function>
+Function Exported(HMODULE module, const char* name) {
+  const FARPROC address = GetProcAddress(module, name);
+  if (!address) ThrowLastError(name);
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));
+}
+
 }  // namespace
 
 HMODULE ToolkitModule() {
@@ -59,14 +74,21 @@ TCommonControlsScope::TLibrary::~TLibrary() {
 }
 
 TCommonControlsScope::TCommonControlsScope() {
-  const auto initialize = reinterpret_cast<TInitCommonControlsEx>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library_.Module(), "InitCommonControlsEx")));
+  const auto initialize =
+      Exported<TInitCommonControlsEx>(library_.Module(), "InitCommonControlsEx");
   const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-  if (!initialize || !initialize(&classes)) ThrowLastError("InitCommonControlsEx");
-  // One reference kept while the module is loaded: loading the controls again for every dialog
-  // takes several milliseconds under Wine.
-  static const HMODULE kept = LoadLibraryW(L"comctl32.dll");
-  (void)kept;
+  if (!initialize(&classes)) ThrowLastError("InitCommonControlsEx");
+  KeptCommonControls();
+}
+
+const TSubclassing& Subclassing() {
+  static const TSubclassing functions = [] {
+    const HMODULE module = KeptCommonControls();
+    return TSubclassing{Exported<decltype(TSubclassing::set)>(module, "SetWindowSubclass"),
+                        Exported<decltype(TSubclassing::next)>(module, "DefSubclassProc"),
+                        Exported<decltype(TSubclassing::remove)>(module, "RemoveWindowSubclass")};
+  }();
+  return functions;
 }
 
 }  // namespace coil

@@ -1,10 +1,13 @@
 // TCommonControlsScope: the common controls of version 6 for the windows made within the scope,
 // from the manifest that this module carries as resource 2, since the host process may have no
 // manifest that asks for them. Where the system has no version 6 (or the module no manifest),
-// the windows get the system's default controls.
+// the windows get the system's default controls. TSubclassing: their functions that subclass a
+// window.
 #pragma once
 
 #include <windows.h>
+// commctrl.h needs the types of windows.h.
+#include <commctrl.h>
 
 namespace coil {
 
@@ -44,6 +47,16 @@ class TCommonControlsScope {
   TActivation activation_;
   TLibrary library_;
 };
+
+/// comctl32's subclassing of a window, from the common controls that the first TCommonControlsScope
+/// loaded, the version that the toolkit's windows are made of.
+struct TSubclassing {
+  decltype(&SetWindowSubclass) set;
+  decltype(&DefSubclassProc) next;
+  decltype(&RemoveWindowSubclass) remove;
+};
+/// Within a TCommonControlsScope; throws where the common controls have no subclassing.
+const TSubclassing& Subclassing();
 
 /// The module (DLL or program) that holds the toolkit's code and resources.
 HMODULE ToolkitModule();

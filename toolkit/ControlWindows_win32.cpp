@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -19,8 +20,10 @@
 #include "toolkit/Handles_win32.h"
 #include "toolkit/Label.h"
 #include "toolkit/OkGlyph_win32.h"
+#include "toolkit/PixelScale.h"
 #include "toolkit/RadioButton.h"
 #include "toolkit/TrackBar.h"
+#include "toolkit/WindowProcedure_win32.h"
 #include "toolkit/WindowText_win32.h"
 
 namespace coil {
@@ -63,8 +66,8 @@ class TLabelWindow final : public TControlWindow {
   static void Fit(TLabel& label, const TNativeForm& form, SIZE text) {
     const int designPixelsPerInch = form.form.PixelsPerInch();
     label.SetBounds(label.Left(), label.Top(),
-                    MulDiv(text.cx, designPixelsPerInch, form.screenPixelsPerInch),
-                    MulDiv(text.cy, designPixelsPerInch, form.screenPixelsPerInch));
+                    ScalePixels(text.cx, designPixelsPerInch, form.screenPixelsPerInch),
+                    ScalePixels(text.cy, designPixelsPerInch, form.screenPixelsPerInch));
   }
 
   /// The caption's size in pixels of the screen.
@@ -277,18 +280,23 @@ class TButtonWindow final : public TControlWindow {
   bool isDefault_ = false;
 };
 
-class TGroupBoxWindow final : public TControlWindow {
+class TGroupBoxWindow final : public TControlWindow, public TWindowProcedure<TGroupBoxWindow> {
  public:
   TGroupBoxWindow(TGroupBox& box, const TNativeForm& form, HWND parent, int id, DWORD group)
       : TControlWindow(box, form, parent, id, WC_BUTTONW, group | BS_GROUPBOX,
                        WS_EX_CONTROLPARENT) {
-    // A button keeps what its children report to itself; the form has to hear it. The original
-    // procedure is kept in the window's user data.
-    SetWindowLongPtrW(Handle(), GWLP_USERDATA, GetWindowLongPtrW(Handle(), GWLP_WNDPROC));
-    SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ForwardingProc));
+    // A button keeps what its children report to itself; the form has to hear it.
+    Subclass(Handle());
   }
+  // Where the peer goes before its window (a failure while the form's windows are made), the
+  // window must reach it no more.
+  ~TGroupBoxWindow() override { Unsubclass(Handle()); }
+
+  using TControlWindow::Handle;
 
  private:
+  friend TWindowProcedure;
+
   void Mirror() override {
     MirrorBounds();
     MirrorCaption();
@@ -297,8 +305,7 @@ class TGroupBoxWindow final : public TControlWindow {
 
   /// Passes the children's notifications and colour requests on to the parent. Only system calls:
   /// nothing here can throw.
-  static LRESULT CALLBACK ForwardingProc(HWND window, UINT message, WPARAM wParam,
-                                         LPARAM lParam) noexcept {
+  std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     switch (message) {
       case WM_COMMAND:
       case WM_NOTIFY:
@@ -307,10 +314,8 @@ class TGroupBoxWindow final : public TControlWindow {
       case WM_CTLCOLOREDIT:
       case WM_CTLCOLORLISTBOX:
       case WM_CTLCOLORBTN:
-      case WM_CTLCOLORSTATIC: return SendMessageW(GetParent(window), message, wParam, lParam);
-      default:
-        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA)),
-                               window, message, wParam, lParam);
+      case WM_CTLCOLORSTATIC: return SendMessageW(GetParent(Handle()), message, wParam, lParam);
+      default: return std::nullopt;
     }
   }
 };

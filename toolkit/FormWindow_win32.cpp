@@ -63,7 +63,7 @@ TFormWindowClass::TFormWindowClass()
     : class_([] {
         WNDCLASSEXW description = {};
         description.style = CS_DBLCLKS;
-        description.lpfnWndProc = &TFormWindow::WindowProc;
+        description.lpfnWndProc = &TFormWindow::Procedure;
         description.cbWndExtra = DLGWINDOWEXTRA;  // the default dialog procedure keeps its data
         description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
         description.lpszClassName = kFormWindowClass;
@@ -98,7 +98,7 @@ TFormWindow::~TFormWindow() {
   if (TFormObserver* observer = form_.Observer()) observer->FormHiding(form_);
   if (form_.Peer() == this) form_.SetPeer(nullptr);
   // Nothing that the destruction reports reaches the controls any more.
-  if (window_.get()) SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+  if (window_.get()) LetGo(window_.get());
 }
 
 void TFormWindow::CreateControls(const TWinControl& parent, HWND parentWindow) {
@@ -257,21 +257,9 @@ std::optional<LRESULT> TFormWindow::Handle(UINT message, WPARAM wParam, LPARAM l
   }
 }
 
-LRESULT CALLBACK TFormWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                         LPARAM lParam) noexcept {
-  // After a failure the form takes no more actions: the run ends and rethrows the first one.
-  auto* self = WindowObject<TFormWindow>(window, message, lParam);
-  if (self && !self->failure_) {
-    try {
-      if (const std::optional<LRESULT> answer = self->Handle(message, wParam, lParam)) {
-        return *answer;
-      }
-    } catch (...) {
-      self->failure_ = std::current_exception();
-      PostMessageW(window, WM_NULL, 0, 0);  // wakes the modal loop
-    }
-  }
-  return DefDlgProcW(window, message, wParam, lParam);
+void TFormWindow::Failed(HWND window, std::exception_ptr failure) noexcept {
+  failure_ = failure;
+  PostMessageW(window, WM_NULL, 0, 0);
 }
 
 }  // namespace coil

@@ -1,7 +1,7 @@
 // TFormWindow: the native window of a form while it is shown, with a window for each of its
-// controls. Its window procedure turns what the windows report into the controls' user actions;
-// an exception from one of them is kept, since it must not unwind through the system's frames, and
-// ends the modal run.
+// controls. It turns what the windows report into the controls' user actions; an exception from
+// one of them is kept, since it must not unwind through the system's frames, and ends the modal
+// run.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Handles_win32.h"
 #include "toolkit/WindowClass_win32.h"
+#include "toolkit/WindowProcedure_win32.h"
 
 namespace coil {
 
@@ -37,7 +38,8 @@ class TFormWindowClass {
   TWindowClass class_;
 };
 
-class TFormWindow : public TControlPeer {
+class TFormWindow : public TControlPeer,
+                    public TWindowProcedure<TFormWindow, TDefaultProcedure::Dialog> {
  public:
   /// Makes the window of `form`, hidden, owned by `owner` (may be null), with all its controls.
   TFormWindow(TForm& form, HWND owner);
@@ -56,12 +58,12 @@ class TFormWindow : public TControlPeer {
   void StateChanged(TControl& control) override;
 
  private:
-  friend class TFormWindowClass;  // registers the window procedure
+  friend TWindowProcedure;
 
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
-                                     LPARAM lParam) noexcept;
   /// The answer to a message, or nothing to leave it to the default dialog procedure.
   std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  /// Keeps the failure and wakes the modal loop, which ends the run and rethrows it.
+  void Failed(HWND window, std::exception_ptr failure) noexcept;
   void CreateControls(const TWinControl& parent, HWND parentWindow);
   TControlWindow* ControlWindow(HWND window) const;
   HBRUSH Background(HDC dc) const;

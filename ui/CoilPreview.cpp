@@ -15,9 +15,6 @@ constexpr double kZoomPerNotch = 1.1;
 
 }  // namespace
 
-constinit TView PreviewView{};
-constinit TLevel PreviewLevel = TLevel::Grid;
-
 std::optional<TLevel> LevelOfDigit(int digit) {
   if (digit < 1 || digit > kLevelCount) return std::nullopt;
   return kLevels[digit - 1].level;

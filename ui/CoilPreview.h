@@ -22,19 +22,11 @@
 
 namespace coil {
 
-/// The preview's view: module-wide, so that it lasts while the module stays loaded (it is not
-/// stored). Starts as the three-quarter view of coilgen's --preview.
-extern TView PreviewView;
-
 /// The view after a drag of (dx, dy) pixels from `start`: a drag to the right turns the coil to
 /// the right, a drag down tips its top towards the eye.
 TView Dragged(const TView& start, int dx, int dy);
 /// The view after the wheel turned by `delta` (120 a notch, positive away from the user: nearer).
 TView Zoomed(const TView& view, int delta);
-
-/// What the preview shows of the coil: the grid, or a consumer's mesh of its map. Module-wide, as
-/// the view is; starts at the grid.
-extern TLevel PreviewLevel;
 
 /// The level that the keyboard's digit `digit` (1 for the first) shows, in the order of kLevels.
 std::optional<TLevel> LevelOfDigit(int digit);

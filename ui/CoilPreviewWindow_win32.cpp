@@ -18,10 +18,10 @@
 namespace coil {
 namespace {
 
-WNDCLASSEXW ClassDescription(WNDPROC procedure) {
+WNDCLASSEXW ClassDescription() {
   WNDCLASSEXW description = {};
   description.style = CS_DBLCLKS;
-  description.lpfnWndProc = procedure;
+  description.lpfnWndProc = &TCoilPreviewWindow::Procedure;
   description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_SIZEALL));
   description.lpszClassName = kPreviewClassName;
   return description;
@@ -63,10 +63,11 @@ struct TPaint {
 struct TCoilPreviewWindow::TShown {
   /// The window is made hidden at `place` (a top-level window moved afterwards costs time).
   TShown(const TForm& form, HWND dialog, const TScreenRect& place, int screenPixelsPerInch,
-         WNDPROC procedure, TCoilPreviewWindow* self)
+         TCoilPreviewWindow* self, TPreviewState& state)
       : pixelsPerInch(screenPixelsPerInch),
-        windowClass(ClassDescription(procedure)),
+        windowClass(ClassDescription()),
         painter(form.Font(), form.PixelsPerInch(), pixelsPerInch),
+        input(state),
         window(Checked(
             CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, kPreviewClassName, L"Coil preview",
                             WS_POPUP | WS_BORDER, place.left, place.top, place.Width(),
@@ -82,12 +83,14 @@ struct TCoilPreviewWindow::TShown {
   THook hook;
 };
 
-TCoilPreviewWindow::TCoilPreviewWindow(TCoilDlg& dialog) noexcept : dialog_(dialog) {
+TCoilPreviewWindow::TCoilPreviewWindow(TCoilDlg& dialog, TPreviewState& state) noexcept
+    : dialog_(dialog), state_(state) {
   dialog_.SetObserver(this);
 }
 
 TCoilPreviewWindow::~TCoilPreviewWindow() {
   if (dialog_.Observer() == this) dialog_.SetObserver(nullptr);
+  shown_.reset();  // its window's last messages find no preview
 }
 
 HWND TCoilPreviewWindow::Handle() const noexcept {
@@ -100,17 +103,19 @@ void TCoilPreviewWindow::FormShown(TForm& form, void* window) noexcept {
     const TScreenRect frame = FrameOf(dialog);
     const int pixelsPerInch = ScreenPixelsPerInch();
     const std::optional<TScreenRect> place = PlaceBeside(frame, pixelsPerInch);
+    // The messages of the window's making find no preview shown yet.
+    shown_.reset();
     shown_ = std::make_unique<TShown>(
         form, dialog,
         place.value_or(TScreenRect{frame.right, frame.top, frame.right + 1, frame.top + 1}),
-        pixelsPerInch, &WindowProc, this);
+        pixelsPerInch, this, state_);
     MoveTo(place);
     if (place) {
       // The first frame is drawn while the dialog paints its controls.
       RECT client;
       GetClientRect(shown_->window.get(), &client);
-      shown_->painter.Prepare(client.right, client.bottom, ShownCoil(dialog_), PreviewLevel,
-                              PreviewView);
+      shown_->painter.Prepare(client.right, client.bottom, ShownCoil(dialog_), state_.level,
+                              state_.view);
     }
   } catch (...) {
     shown_.reset();  // the dialog goes on without a preview
@@ -139,24 +144,15 @@ void TCoilPreviewWindow::MoveTo(const std::optional<TScreenRect>& place) {
                SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
 }
 
-LRESULT CALLBACK TCoilPreviewWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                                LPARAM lParam) noexcept {
-  auto* self = WindowObject<TCoilPreviewWindow>(window, message, lParam);
-  if (self && self->shown_ && self->shown_->window.get() == window) {
-    try {
-      return self->Handle(window, message, wParam, lParam);
-    } catch (...) {
-      // Nothing may unwind through the system's frames: the preview goes, the dialog stays.
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      self->shown_.reset();
-      return 0;
-    }
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
+void TCoilPreviewWindow::Failed(HWND, std::exception_ptr) noexcept {
+  shown_.reset();
 }
 
-LRESULT TCoilPreviewWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> TCoilPreviewWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Neither while the window is made nor after it went.
+  if (!shown_ || !shown_->window) return std::nullopt;
   TShown& shown = *shown_;
+  const HWND window = shown.window.get();
   const auto levelAt = [&shown](int x, int y) { return shown.painter.LevelAt(x, y); };
   if (shown.input.Handle(window, message, wParam, lParam, levelAt)) return 0;
   switch (message) {
@@ -167,8 +163,8 @@ LRESULT TCoilPreviewWindow::Handle(HWND window, UINT message, WPARAM wParam, LPA
         const TPaint paint(window);
         RECT client;
         GetClientRect(window, &client);
-        shown.painter.Paint(paint.dc, client.right, client.bottom, ShownCoil(dialog_), PreviewLevel,
-                            PreviewView);
+        shown.painter.Paint(paint.dc, client.right, client.bottom, ShownCoil(dialog_), state_.level,
+                            state_.view);
       }
       // The status waits for the search of crossings: looked at again until it has its answer.
       if (shown.painter.CrossingsPending())
@@ -185,7 +181,7 @@ LRESULT TCoilPreviewWindow::Handle(HWND window, UINT message, WPARAM wParam, LPA
       // With its owner, the dialog: the window is gone, whatever else stays until FormHiding.
       (void)shown.window.release();
       return 0;
-    default: return DefWindowProcW(window, message, wParam, lParam);
+    default: return std::nullopt;
   }
 }
 

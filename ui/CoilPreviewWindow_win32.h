@@ -3,7 +3,8 @@
 // the coil as the controls show it, and follows every change at once. It never takes activation
 // or the keyboard focus; the mouse turns (drag), zooms (wheel) and resets (double-click) the view,
 // and its toggles, or Ctrl with their digits, switch between the grid and the consumers' meshes.
-// It keeps its place beside the dialog (PreviewPlace) while the dialog moves. Whatever fails in it
+// It keeps its place beside the dialog (PreviewPlace) while the dialog moves, and the view and
+// what it shows in a TPreviewState of its owner's, for the next dialog. Whatever fails in it
 // (memory, GDI) takes the preview away and leaves the dialog as it is.
 #pragma once
 
@@ -13,14 +14,16 @@
 #include <optional>
 
 #include "toolkit/Form.h"
+#include "toolkit/WindowProcedure_win32.h"
+#include "ui/PreviewState.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {
 
-class TCoilPreviewWindow final : public TFormObserver {
+class TCoilPreviewWindow final : public TFormObserver, public TWindowProcedure<TCoilPreviewWindow> {
  public:
-  /// Follows `dialog` until destroyed; `dialog` outlives it.
-  explicit TCoilPreviewWindow(TCoilDlg& dialog) noexcept;
+  /// Follows `dialog` until destroyed, showing and changing `state`; both outlive it.
+  TCoilPreviewWindow(TCoilDlg& dialog, TPreviewState& state) noexcept;
   ~TCoilPreviewWindow() override;
   TCoilPreviewWindow(const TCoilPreviewWindow&) = delete;
   TCoilPreviewWindow& operator=(const TCoilPreviewWindow&) = delete;
@@ -36,13 +39,17 @@ class TCoilPreviewWindow final : public TFormObserver {
  private:
   struct TShown;  // the window and what it draws with, while the dialog is on screen
 
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
-                                     LPARAM lParam) noexcept;
-  LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  friend TWindowProcedure;
+
+  /// The answer to a message of the window while it is shown, or nothing for the default.
+  std::optional<LRESULT> Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  /// The preview goes; the dialog stays.
+  void Failed(HWND window, std::exception_ptr failure) noexcept;
   /// Shows the preview at `place`, or hides it for none.
   void MoveTo(const std::optional<TScreenRect>& place);
 
   TCoilDlg& dialog_;
+  TPreviewState& state_;
   std::unique_ptr<TShown> shown_;
 };
 

@@ -18,6 +18,7 @@
 #include "testing/toolkit/ScriptedUser.h"
 #include "toolkit/Locale.h"
 #include "ui/CoilDlgForm.h"
+#include "ui/PreviewState.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {
@@ -152,7 +153,7 @@ TEST(TCoilPreview, TakesTheCrossingsFromTheBackgroundWhenTheyCome) {
 }
 
 TEST(PreviewLevel, IsTheGridFirstAndEachLevelHasItsDigit) {
-  EXPECT_EQ(PreviewLevel, TLevel::Grid);  // where the module starts
+  EXPECT_EQ(TPreviewState{}.level, TLevel::Grid);  // where the first dialog starts
   EXPECT_EQ(LevelOfDigit(1), TLevel::Grid);
   EXPECT_EQ(LevelOfDigit(2), TLevel::High);
   EXPECT_EQ(LevelOfDigit(6), TLevel::Physics);
@@ -195,7 +196,7 @@ TEST(PreviewView, DragTurnsAndTipsWheelZoomsWithinLimits) {
   EXPECT_DOUBLE_EQ(Zoomed(Zoomed(start, 120), -120).zoom, 1.0);
   EXPECT_EQ(Zoomed(start, 120 * 100).zoom, kMaxZoom);
   EXPECT_EQ(Zoomed(start, -120 * 100).zoom, kMinZoom);
-  EXPECT_EQ(PreviewView, TView{});  // where the module starts
+  EXPECT_EQ(TPreviewState{}.view, TView{});  // where the first dialog starts
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ std::optional<TLevel> LevelOfKey(WPARAM virtualKey) {
 
 bool TPreviewInput::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                            const std::function<std::optional<TLevel>(int x, int y)>& levelAt) {
-  const auto showLevel = [window](TLevel level) {
-    PreviewLevel = level;
+  const auto showLevel = [this, window](TLevel level) {
+    state_.level = level;
     InvalidateRect(window, nullptr, FALSE);
   };
   if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
@@ -73,11 +73,11 @@ bool TPreviewInput::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       SetCapture(window);
       dragging_ = true;
       dragStart_ = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      dragView_ = PreviewView;
+      dragView_ = state_.view;
       return true;
     case WM_MOUSEMOVE:
       if (dragging_) {
-        PreviewView = Dragged(dragView_, GET_X_LPARAM(lParam) - dragStart_.x,
+        state_.view = Dragged(dragView_, GET_X_LPARAM(lParam) - dragStart_.x,
                               GET_Y_LPARAM(lParam) - dragStart_.y);
         InvalidateRect(window, nullptr, FALSE);
       }
@@ -85,11 +85,11 @@ bool TPreviewInput::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_LBUTTONUP: ReleaseCapture(); return true;
     case WM_CAPTURECHANGED: dragging_ = false; return true;
     case WM_LBUTTONDBLCLK:
-      PreviewView = TView{};
+      state_.view = TView{};
       InvalidateRect(window, nullptr, FALSE);
       return true;
     case WM_MOUSEWHEEL:
-      PreviewView = Zoomed(PreviewView, GET_WHEEL_DELTA_WPARAM(wParam));
+      state_.view = Zoomed(state_.view, GET_WHEEL_DELTA_WPARAM(wParam));
       InvalidateRect(window, nullptr, FALSE);
       return true;
     default: return false;

@@ -12,6 +12,7 @@
 
 #include "toolkit/Handles_win32.h"
 #include "ui/CoilPreview.h"
+#include "ui/PreviewState.h"
 
 namespace coil {
 
@@ -24,13 +25,17 @@ std::optional<TLevel> LevelOfKey(WPARAM virtualKey);
 
 class TPreviewInput {
  public:
-  /// Takes a mouse or key message of the preview's `window` and changes PreviewView or
-  /// PreviewLevel by it; whether it was one of the preview's (then the answer is 0). `levelAt`
-  /// gives the level whose toggle holds a point of the client area.
+  /// Changes `state`, which outlives it.
+  explicit TPreviewInput(TPreviewState& state) : state_(state) {}
+
+  /// Takes a mouse or key message of the preview's `window` and changes the state's view or level
+  /// by it; whether it was one of the preview's (then the answer is 0). `levelAt` gives the level
+  /// whose toggle holds a point of the client area.
   bool Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
               const std::function<std::optional<TLevel>(int x, int y)>& levelAt);
 
  private:
+  TPreviewState& state_;
   bool dragging_ = false;
   POINT dragStart_ = {};
   TView dragView_;

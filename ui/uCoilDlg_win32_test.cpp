@@ -24,10 +24,11 @@
 #include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Locale.h"
+#include "toolkit/PixelScale.h"
 #include "toolkit/Platform_win32.h"
 #include "ui/CoilDlgForm.h"
-#include "ui/CoilPreview.h"
 #include "ui/CoilPreviewWindow_win32.h"
+#include "ui/PreviewState.h"
 #include "ui/uCoilDlg.h"
 
 namespace coil {
@@ -86,7 +87,7 @@ std::optional<std::wstring> GroupCaption(std::u16string_view name) {
 
 /// A length of the 96-dpi design on this screen.
 int Scaled(int designPixels) {
-  return MulDiv(designPixels, ScreenPixelsPerInch(), 96);
+  return ScalePixels(designPixels, ScreenPixelsPerInch());
 }
 
 HWND ParentOf(HWND dialog, std::u16string_view groupName) {
@@ -147,13 +148,13 @@ class CoilDlgOnDisplay : public SettingsFixture {
   }
 
   /// Runs Execute on the record while `user` works the dialog; dialog_ is the dialog meanwhile,
-  /// with its live preview beside it if `withPreview`.
+  /// with its live preview beside it if `withPreview`, which keeps previewState_.
   bool Execute(TWindowsUser::TActions user, bool withPreview = false) {
     const TPlatformScope platform(Win32Platform());
     const TDecimalSeparatorScope point(u'.');
     dialog_ = std::make_unique<TCoilDlg>(nullptr, store_);
     std::optional<TCoilPreviewWindow> preview;
-    if (withPreview) preview.emplace(*dialog_);
+    if (withPreview) preview.emplace(*dialog_, previewState_);
     TWindowsUser windowsUser(kCaption.c_str(), std::move(user));
     const bool confirmed = dialog_->Execute(*record_);
     preview.reset();
@@ -178,11 +179,19 @@ class CoilDlgOnDisplay : public SettingsFixture {
     return std::memcmp(record_.get(), before_.get(), sizeof(TSPCtrlState)) == 0;
   }
 
+  /// What the preview shows, as the dialog's thread last set it: read after a message that the
+  /// thread has answered.
+  TLevel ShownLevel(HWND dialog) const {
+    SendTo(dialog, WM_NULL);
+    return previewState_.level;
+  }
+
   TOwnerWindow owner_{{200, 150, 900, 750}};
   TMemoryRegistryStore store_;
   std::unique_ptr<TSPCtrlState> record_ = std::make_unique<TSPCtrlState>();
   std::unique_ptr<TSPCtrlState> before_ = std::make_unique<TSPCtrlState>();
   std::unique_ptr<TCoilDlg> dialog_;
+  TPreviewState previewState_;
   bool sawDialog_ = false;
 };
 
@@ -360,20 +369,12 @@ TEST_F(CoilDlgOnDisplay, TheUsersChoicesGoIntoTheRecordAndTheStoreOnEnter) {
   EXPECT_EQ(CoilSettings.ShapeRotated, false);
 }
 
-// What the preview shows, as the dialog's thread last set it: read after a message that the
-// thread has answered.
-TLevel ShownLevel(HWND dialog) {
-  SendTo(dialog, WM_NULL);
-  return PreviewLevel;
-}
-
 // Ctrl with a digit switches what the preview shows, wherever the focus is, and changes nothing
 // else; every other key still works the dialog: a digit alone picks a size by its first
 // character, the arrows move a track bar, Escape does nothing, Tab moves on, Enter presses OK.
 TEST_F(CoilDlgOnDisplay, CtrlWithADigitSwitchesThePreviewAndLeavesEveryOtherKeyToTheDialog) {
-  ASSERT_EQ(PreviewLevel, TLevel::Grid);
   EXPECT_TRUE(Execute(
-      [](HWND dialog) {
+      [this](HWND dialog) {
         const TDialogWindows windows(dialog);
         const auto focus = [dialog](HWND control) {
           SendTo(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
@@ -405,8 +406,7 @@ TEST_F(CoilDlgOnDisplay, CtrlWithADigitSwitchesThePreviewAndLeavesEveryOtherKeyT
       },
       true));
   EXPECT_TRUE(sawDialog_);
-  EXPECT_EQ(PreviewLevel, TLevel::High);  // for the next call, as the view is
-  PreviewLevel = TLevel::Grid;
+  EXPECT_EQ(previewState_.level, TLevel::High);  // for the next call, as the view is
 }
 
 }  // namespace

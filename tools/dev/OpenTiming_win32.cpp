@@ -25,6 +25,7 @@
 #include "toolkit/Handles_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
 #include "ui/PreviewInput_win32.h"
+#include "ui/PreviewState.h"
 #include "ui/uCoilDlg.h"
 
 namespace {
@@ -91,8 +92,9 @@ LRESULT CALLBACK Messages(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// The steps of an opening, one by one, as the module takes them.
-std::map<std::string, double> Steps() {
+// The steps of an opening, one by one, as the module takes them, with `previewState` as the
+// module's.
+std::map<std::string, double> Steps(coil::TPreviewState& previewState) {
   std::map<std::string, double> steps;
   double at = Now();
   const auto step = [&](const char* name) {
@@ -101,7 +103,7 @@ std::map<std::string, double> Steps() {
     at = now;
   };
   coil::TCoilDlg dialog(nullptr, coil::Win32RegistryStore());
-  const coil::TCoilPreviewWindow preview(dialog);
+  const coil::TCoilPreviewWindow preview(dialog, previewState);
   step("1 dialog's form (module state)");
   dialog.RegLoad();
   step("2 settings from the registry");
@@ -168,8 +170,9 @@ int main(int argc, char** argv) {
   }
 
   std::map<std::string, std::vector<double>> steps;
+  coil::TPreviewState previewState;
   for (int i = 0; i < calls + 1; ++i) {
-    const std::map<std::string, double> run = Steps();
+    const std::map<std::string, double> run = Steps(previewState);
     if (i == 0) continue;
     for (const auto& [name, ms] : run) steps[name].push_back(ms);
   }

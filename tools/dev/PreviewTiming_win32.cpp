@@ -22,6 +22,7 @@
 #include "toolkit/Platform_win32.h"
 #include "ui/CoilPreview.h"
 #include "ui/CoilPreviewWindow_win32.h"
+#include "ui/PreviewState.h"
 #include "ui/uCoilDlg.h"
 
 namespace {
@@ -46,11 +47,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "coil_preview_timing: no level '%s'\n", argv[2]);
     return 2;
   }
-  coil::PreviewLevel = *level;
+  coil::TPreviewState previewState;
+  previewState.level = *level;
   const coil::TPlatformScope platform(coil::Win32Platform());
   coil::TMemoryRegistryStore store;
   coil::TCoilDlg dialog(nullptr, store);
-  coil::TCoilPreviewWindow preview(dialog);
+  coil::TCoilPreviewWindow preview(dialog, previewState);
   const coil::TCommonControlsScope commonControls;
   const coil::TFormWindowClass windowClass;
   coil::TFormWindow window(dialog, nullptr);
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
       times.push_back(timed([&] {
-        coil::PreviewLevel = coil::kLevels[(i + 1) % coil::kLevelCount].level;
+        previewState.level = coil::kLevels[(i + 1) % coil::kLevelCount].level;
         InvalidateRect(preview.Handle(), nullptr, FALSE);
       }));
     }

@@ -7,6 +7,7 @@
 #include "testing/registry/MemoryRegistryStore.h"
 #include "toolkit/Platform_win32.h"
 #include "ui/CoilPreviewWindow_win32.h"
+#include "ui/PreviewState.h"
 #include "ui/uCoilDlg.h"
 
 int main() {
@@ -14,6 +15,7 @@ int main() {
   coil::TMemoryRegistryStore store;
   const auto record = std::make_unique<coil::TSPCtrlState>();
   coil::TCoilDlg dialog(nullptr, store);
-  const coil::TCoilPreviewWindow preview(dialog);
+  coil::TPreviewState previewState;
+  const coil::TCoilPreviewWindow preview(dialog, previewState);
   return dialog.Execute(*record) ? 0 : 1;
 }
