@@ -17,7 +17,7 @@
 #
 # To add tests of windows: name their suite *OnDisplay (coil_add_tests and coil_register_tests find
 # them), or register their binary with a LANE_FILTER. A test at another screen resolution runs
-# through scripts/wine-dpi-run.sh, in a prefix and on a screen of its own (host/CMakeLists.txt).
+# through scripts/wine-run.sh --dpi, in a prefix and on a screen of its own (host/CMakeLists.txt).
 
 if(WIN32)
   set(COIL_WINE_LANES 4 CACHE STRING "How many display tests run at once under Wine")

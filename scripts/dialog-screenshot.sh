@@ -8,14 +8,16 @@ shot="${1:-docs/dialog.png}"
 preview="${COIL_BUILD:-build/win32}/coil_dialog.exe"
 [ -f "$preview" ] || { echo "dialog-screenshot: no $preview; run scripts/build.sh" >&2; exit 1; }
 
-source scripts/wine-env.sh
-source scripts/xwindow.sh
+source scripts/lib/xvfb.sh
+source scripts/lib/xwindow.sh
+# The prefix first: a new one takes longer than the wait for the dialog below.
 scripts/wine-prefix.sh
-
-COIL_XVFB=1 source scripts/xvfb-env.sh
-wine "$preview" >/dev/null 2>&1 &
+# The screen is this script's, to capture the windows from.
+coil_start_xvfb 1280x1024 || { echo "dialog-screenshot: Xvfb did not start" >&2; exit 1; }
+export DISPLAY="$xvfb_display"
+scripts/wine-run.sh --display "$preview" >/dev/null 2>&1 &
 preview_pid=$!
-trap 'kill "$preview_pid" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+trap 'kill "$preview_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
 dialog=$(xwindow_wait "Coil Plug-in")
 if [ -z "$dialog" ]; then

@@ -6,7 +6,7 @@
 # native suite replays it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/sanitizer-env.sh
+source scripts/lib/sanitizer-env.sh
 
 seconds="${COIL_FUZZ_SECONDS:-20}"
 runs=build/fuzz/runs

@@ -7,8 +7,7 @@
 #   scripts/preview-timing.sh [FRAMES [LEVEL]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-frames="${1:-60}"
-level="${2:-grid}"
-scripts/wine-display-run.sh build/win32/coil_preview_timing.exe "$frames" "$level"
-scripts/wine-dpi-run.sh 144 1600x1200 build/win32/coil_preview_timing.exe "$frames" "$level"
-scripts/wine-dpi-run.sh 192 2048x1536 build/win32/coil_preview_timing.exe "$frames" "$level"
+timing=(build/win32/coil_preview_timing.exe "${1:-60}" "${2:-grid}")
+scripts/wine-run.sh --display "${timing[@]}"
+scripts/wine-run.sh --dpi 144 --screen 1600x1200 "${timing[@]}"
+scripts/wine-run.sh --dpi 192 --screen 2048x1536 "${timing[@]}"

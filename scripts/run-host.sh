@@ -6,18 +6,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shot="${1:-build/host-screenshot.png}"
-source scripts/wine-env.sh
-source scripts/xwindow.sh
-scripts/wine-prefix.sh
 host=build/win32/CoilHost.exe
 
 if [ -n "${DISPLAY:-}" ] && [ "${COIL_XVFB:-}" != 1 ]; then
-  exec wine "$host" --exec
+  exec scripts/wine-run.sh --display "$host" --exec
 fi
 
-source scripts/xvfb-env.sh
-trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-wine "$host" --exec --close-after 8000 --quit &
+source scripts/lib/xvfb.sh
+source scripts/lib/xwindow.sh
+# The prefix first: a new one takes longer than the wait for the dialog below.
+scripts/wine-prefix.sh
+# The screen is this script's, to capture the windows from.
+coil_start_xvfb 1280x1024 || { echo "run-host: Xvfb did not start" >&2; exit 1; }
+export DISPLAY="$xvfb_display"
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+scripts/wine-run.sh --display "$host" --exec --close-after 8000 --quit &
 host_pid=$!
 
 dialog=$(xwindow_wait "Coil Plug-in")

@@ -19,7 +19,7 @@ beside() {
   COIL_FUZZ_SECONDS="${COIL_FUZZ_SECONDS:-$fuzz_seconds}" scripts/fuzz.sh >build/fuzz.log 2>&1 &
   local fuzz=$! failed=0
   ctest --preset native -j "$jobs" &&
-    (source scripts/sanitizer-env.sh && ctest --preset fuzz -j "$jobs") &&
+    (source scripts/lib/sanitizer-env.sh && ctest --preset fuzz -j "$jobs") &&
     ctest --preset aarch64 -j "$jobs" || failed=1
   wait "$fuzz" || failed=1
   cat build/fuzz.log

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Makes the Wine prefix of wine-env.sh (COIL_WINEPREFIX, if set) once: 32-bit, no Mono or Gecko,
-# and unmanaged windows, so that hiding a window under Xvfb does not wait for a window manager. A
-# new prefix takes about 10 s; with COIL_WINEPREFIX_FROM naming another, it is a copy of that one
-# (made first if need be; a prefix holds no path of its own). With an argument, the screen's
-# resolution in pixels per inch (LogPixels; 144 and 192 are what 150% and 200% give), for a prefix
-# of its own (scripts/wine-dpi-run.sh).
+# Makes the Wine prefix of scripts/lib/wine-env.sh (COIL_WINEPREFIX, if set) once: 32-bit, no Mono
+# or Gecko, and unmanaged windows, so that hiding a window under Xvfb does not wait for a window
+# manager. A new prefix takes about 10 s; with COIL_WINEPREFIX_FROM naming another, it is a copy of
+# that one (made first if need be; a prefix holds no path of its own). With an argument, the
+# screen's resolution in pixels per inch (LogPixels; 144 and 192 are what 150% and 200% give), for
+# a prefix of its own (scripts/wine-run.sh --dpi).
 set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
-source "$scripts/wine-env.sh"
+source "$scripts/lib/wine-env.sh"
 [ -f "$WINEPREFIX/.coil-ready" ] && exit 0
 
 mkdir -p "$(dirname "$WINEPREFIX")"
@@ -16,6 +16,7 @@ flock 9
 [ -f "$WINEPREFIX/.coil-ready" ] && exit 0
 rm -rf "$WINEPREFIX"
 if [ -n "${COIL_WINEPREFIX_FROM:-}" ]; then
+  # shellcheck disable=SC2097,SC2098 # the copy's source is made in a run of its own
   COIL_WINEPREFIX="$COIL_WINEPREFIX_FROM" COIL_WINEPREFIX_FROM='' "$0"
   cp -a "$COIL_WINEPREFIX_FROM" "$WINEPREFIX"
   rm -f "$WINEPREFIX/.coil-ready"

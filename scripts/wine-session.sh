@@ -10,9 +10,9 @@
 #   wine-session.sh stop          stops the session
 set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
-source "$scripts/wine-env.sh"
-source "$scripts/wine-lanes.sh"
-source "$scripts/xvfb.sh"
+source "$scripts/lib/wine-env.sh"
+source "$scripts/lib/wine-lanes.sh"
+source "$scripts/lib/xvfb.sh"
 default_prefix="$WINEPREFIX"
 
 # make_prefix [LANE]: the default prefix, or lane LANE's as a copy of it.
@@ -47,7 +47,8 @@ start_one() {
   echo "$xvfb_display" >"$coil_wine_session/$name.display"
   echo "$prefix" >"$coil_wine_session/$name.prefix"
   (
-    export WINEPREFIX="$prefix" DISPLAY="$(cat "$coil_wine_session/$name.display")"
+    WINEPREFIX="$prefix" DISPLAY="$(cat "$coil_wine_session/$name.display")"
+    export WINEPREFIX DISPLAY
     wineserver -k 2>/dev/null || true
     setsid wineserver -p </dev/null >/dev/null 2>&1
     # The first program of a server starts Wine's own processes (the desktop among them) on this

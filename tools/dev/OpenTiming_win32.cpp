@@ -1,7 +1,7 @@
 // How long the dialog takes to open: from PluginExec to the first paint of the dialog, its
 // controls and the preview, for the real Coil.plg, and where that time goes, by the same steps
 // run here one by one from the libraries the module is built from. Each figure is the median of
-// CALLS runs. A timed tool run (scripts/open-timing.sh), not a test.
+// CALLS runs. A timed tool run (scripts/wine-run.sh --display coil_open_timing.exe), not a test.
 //
 //   coil_open_timing.exe [CALLS]     (default 30)
 #include <windows.h>

@@ -11,6 +11,7 @@ coil_start_xvfb() {
   else
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
   fi
+  # shellcheck disable=SC2034 # for the caller
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
   xvfb_display=":$(head -n1 "$fd_file")"

@@ -1,4 +1,5 @@
-# Sourced: finding and capturing a Wine window on an X display.
+# Sourced: finding and capturing a Wine window on the X display of DISPLAY: xwindow_wait CAPTION,
+# xwindow_origin WINDOW and xwindow_png WINDOW FILE.
 
 # Prints the X window of the top-level window captioned $1, waiting up to 10 s; nothing if none.
 # With Wine's windows unmanaged, each top-level window is an X window of its own.
