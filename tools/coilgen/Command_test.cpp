@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "coil/CoilGenerator.h"
@@ -286,6 +287,33 @@ TEST(CheckOutput, SaysWhatTheConsumersBuildOfTheMapAtEachLevel) {
                 "coilgen: level low: 81 points (9 x 9)" + sphere +
                 "coilgen: level lowest: 49 points (7 x 7), the grid encloses nothing\n"
                 "coilgen: level physics: 1089 points (33 x 33), the grid encloses nothing\n");
+}
+
+// On a map that is not square the viewer splits each level's budget of vertices by the map's
+// proportions: --check names each level's columns (around the tube) by its rows (along the coil).
+TEST(CheckOutput, NamesEachLevelsColumnsByRowsOnAMapThatIsNotSquare) {
+  const struct {
+    const char* size;
+    std::vector<std::string> levels;  // each line up to its "(C x R)"
+  } cases[] = {
+      {"64x16",
+       {"high: 1105 points (65 x 17)", "medium: 297 points (33 x 9)", "low: 85 points (17 x 5)",
+        "lowest: 50 points (10 x 5)", "physics: 1105 points (65 x 17)"}},
+      {"16x64",
+       {"high: 1105 points (17 x 65)", "medium: 297 points (9 x 33)", "low: 85 points (5 x 17)",
+        "lowest: 50 points (5 x 10)", "physics: 1105 points (17 x 65)"}},
+  };
+  for (const auto& c : cases) {
+    const TProcessResult run = Coilgen({"--check", "--size", c.size});
+    EXPECT_EQ(run.status, 0) << c.size;
+    std::vector<std::string> levels;
+    for (std::size_t at = run.err.find("coilgen: level "); at != std::string::npos;
+         at = run.err.find("coilgen: level ", at + 1)) {
+      const std::size_t from = at + std::strlen("coilgen: level ");
+      levels.push_back(run.err.substr(from, run.err.find(')', from) + 1 - from));
+    }
+    EXPECT_EQ(levels, c.levels) << c.size << "\n" << run.err;
+  }
 }
 
 // --as writes every output but the map from the consumer's points: the grid file and the OBJ its
