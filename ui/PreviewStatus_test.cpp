@@ -110,6 +110,9 @@ TEST(OverlapStatus, SpansAKindsStretchesFromTheEarliestStartToTheLatestEnd) {
   EXPECT_EQ(OverlapStatus({{kTurns, 0, 2, 40, 30}}, kAxis), std::nullopt);
 }
 
+// Where the consumers' meshes fall apart, from which level down: eight half turns cross
+// themselves from the third level on; a tube of no width is the viewer's sphere but at the
+// lowest level, which the viewer shows as it is.
 TEST(PreviewStatus, SaysFromWhichLevelTheMeshesCrossThemselvesOrBecomeTheSphere) {
   TCoilSettings turns;
   turns.TotalCoils = 8;
@@ -128,7 +131,33 @@ TEST(PreviewStatus, SaysFromWhichLevelTheMeshesCrossThemselvesOrBecomeTheSphere)
             Line(u"Too little surface:|the viewer shows a sphere|from high to low", true));
 }
 
-// In the window's preview the crossings are found on a thread of their own: the status comes at
-// once, and takes the answer when it is there.
+// On a map that is not square the viewer splits each level's budget of vertices by the map's
+// proportions: the first line names the level's columns (around the tube) by its rows (along
+// the coil), on a map wider than tall (64x16, size 1) and on one taller than wide (16x64, 4).
+TEST(PreviewStatus, NamesALevelsColumnsByRowsOnAMapThatIsNotSquare) {
+  const struct {
+    std::int32_t sizeCode;
+    TLevel level;
+    std::u16string_view shown;
+  } cases[] = {
+      {1, TLevel::High, u"High: 1105 vertices (65 x 17),"},
+      {1, TLevel::Medium, u"Medium: 297 vertices (33 x 9),"},
+      {1, TLevel::Low, u"Low: 85 vertices (17 x 5),"},
+      {1, TLevel::Lowest, u"Lowest: 50 vertices (10 x 5),"},
+      {1, TLevel::Physics, u"Physics: 1105 vertices (65 x 17),"},
+      {4, TLevel::High, u"High: 1105 vertices (17 x 65),"},
+      {4, TLevel::Medium, u"Medium: 297 vertices (9 x 33),"},
+      {4, TLevel::Low, u"Low: 85 vertices (5 x 17),"},
+      {4, TLevel::Lowest, u"Lowest: 50 vertices (5 x 10),"},
+      {4, TLevel::Physics, u"Physics: 1105 vertices (17 x 65),"},
+  };
+  for (const auto& c : cases) {
+    const TStatusLine first =
+        PreviewStatus(TShownCoil{TCoilSettings{}, c.sizeCode}, c.level).front();
+    EXPECT_EQ(first.Text().substr(0, c.shown.size()), c.shown)
+        << "size " << c.sizeCode << ": " << testing::PrintToString(first);
+  }
+}
+
 }  // namespace
 }  // namespace coil
