@@ -81,9 +81,12 @@ std::string EncodeGrid(const TOutputCoil& coil) {
 std::string EncodePreview(const TOutputCoil& coil) {
   const TSurfaceLook look =
       coil.level ? LevelLook(*coil.level, coil.record.CP, coil.grid) : TSurfaceLook{};
-  return EncodePng(RenderCoilPicture(coil.Points(), coil.PointsGrid(), TView{},
-                                     coil.options.previewWidth, coil.options.previewHeight, {},
-                                     kDefaultSupersampling, look));
+  return EncodePng(RenderCoilPicture({.points = coil.Points(),
+                                      .grid = coil.PointsGrid(),
+                                      .view = TView{},
+                                      .width = coil.options.previewWidth,
+                                      .height = coil.options.previewHeight,
+                                      .look = look}));
 }
 
 }  // namespace
