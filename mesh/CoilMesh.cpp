@@ -52,11 +52,13 @@ TPointKey KeyOf(const float* p) {
   return key;
 }
 
-// A triangle as the grid gives it: its corners as welded points and as grid points, and its cell.
+// A triangle as the grid gives it: its corners as welded points and as grid points, the column of
+// its cell around the ring, and the part of the coil that the cell belongs to.
 struct TGridTriangle {
   std::array<std::uint32_t, 3> point;
   std::array<TGridPoint, 3> gridPoint;
-  TGridPoint cell;
+  std::int32_t column;
+  TPart part;
 };
 
 // What a corner's normal is shared with: its cap, the corners of its side of the cross-section at
@@ -187,7 +189,7 @@ TWeldedTriangles WeldedTriangles(const TControlPoints& CP, const TGridSize& grid
         const std::array<std::uint32_t, 3> p{pointAt(corners[0]), pointAt(corners[1]),
                                              pointAt(corners[2])};
         if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0]) continue;
-        welded.triangles.push_back({p, corners, {u, v}});
+        welded.triangles.push_back({p, corners, u, PartOfCell(v, grid)});
       }
     }
   }
@@ -211,20 +213,20 @@ class TNormalRule {
 // area over its triangles. A tube smooth all round (the physics shape, the circle) is all side 0.
 class TSideNormals final : public TNormalRule {
  public:
-  TSideNormals(const TWeldedTriangles& welded, const TGridSize& grid, const TProfileSides& sides)
-      : welded_(welded), grid_(grid), sides_(sides), area_(welded.triangles.size()) {
+  TSideNormals(const TWeldedTriangles& welded, const TProfileSides& sides)
+      : welded_(welded), sides_(sides), area_(welded.triangles.size()) {
     for (std::size_t i = 0; i < welded.triangles.size(); ++i) {
       const TGridTriangle& t = welded.triangles[i];
       area_[i] =
           AreaVector(ToDouble(welded.points[t.point[0]]), ToDouble(welded.points[t.point[1]]),
                      ToDouble(welded.points[t.point[2]]));
-      if (PartOfCell(t.cell.v, grid) == TPart::Side) {
+      if (t.part == TPart::Side) {
         for (const std::uint32_t point : t.point) {
           TVec& sum = sideSum_.try_emplace(SideKey(point, t), TVec{0, 0, 0}).first->second;
           sum = sum + area_[i];
         }
       } else {
-        TVec& cap = capSum_[CapOf(t)];
+        TVec& cap = capSum_[CapKey(t.part)];
         cap = cap + area_[i];
       }
     }
@@ -232,8 +234,8 @@ class TSideNormals final : public TNormalRule {
 
   TNormalKey KeyOf(std::size_t i, int k) const override {
     const TGridTriangle& t = welded_.triangles[i];
-    const bool side = PartOfCell(t.cell.v, grid_) == TPart::Side;
-    const std::uint64_t key = side ? SideKey(t.point[k], t) : CapOf(t);
+    const bool side = t.part == TPart::Side;
+    const std::uint64_t key = side ? SideKey(t.point[k], t) : CapKey(t.part);
     // Where the smooth normal turns away from this triangle (at the tip of a tube that narrows
     // to nothing, the triangles around the point face every way), the corner takes the
     // triangle's own.
@@ -251,14 +253,11 @@ class TSideNormals final : public TNormalRule {
  private:
   // The side of the cross-section of corner `point` of t.
   std::uint64_t SideKey(std::uint32_t point, const TGridTriangle& t) const {
-    return (std::uint64_t{point} << 32) | static_cast<std::uint32_t>(sides_[t.cell.u]);
+    return (std::uint64_t{point} << 32) | static_cast<std::uint32_t>(sides_[t.column]);
   }
-  std::uint64_t CapOf(const TGridTriangle& t) const {
-    return PartOfCell(t.cell.v, grid_) == TPart::TopCap ? 0 : 1;
-  }
+  static std::uint64_t CapKey(TPart part) { return part == TPart::TopCap ? 0 : 1; }
 
   const TWeldedTriangles& welded_;
-  TGridSize grid_;
   const TProfileSides& sides_;
   std::vector<TVec> area_;  // of each triangle, along its normal, twice
   TVec capSum_[2] = {{0, 0, 0}, {0, 0, 0}};
@@ -319,7 +318,7 @@ TCoilMesh MeshOf(const TWeldedTriangles& welded, const TGridSize& grid,
 TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
                         const TProfileSides& sides) {
   const TWeldedTriangles welded = WeldedTriangles(CP, grid);
-  return MeshOf(welded, grid, TSideNormals(welded, grid, sides));
+  return MeshOf(welded, grid, TSideNormals(welded, sides));
 }
 
 TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,

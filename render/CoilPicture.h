@@ -49,11 +49,12 @@ TSurfaceLook LevelLook(const TLevelMesh& level, const TControlPoints& frame,
 
 /// The antialiasing's default: pictures are drawn at twice their size on each side, then shrunk.
 inline constexpr std::int32_t kDefaultSupersampling = 2;
-/// No point marked.
+/// The marks of a picture that marks nothing.
 inline const std::vector<bool> kNoMarks;
 
 /// What RenderCoilPicture draws: the surface of points 0 .. ProfilePoints - 1 of rows
-/// 0 .. RowCount - 1 of `points`, from `view`, into a picture of `width` x `height` pixels.
+/// 0 .. RowCount - 1 of `points`, from `view`, into a picture of `width` x `height` pixels. It
+/// refers to the caller's points and marks, copying neither (the preview asks for one a frame).
 struct TPictureRequest {
   const TControlPoints& points;
   TGridSize grid;
