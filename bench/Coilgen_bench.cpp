@@ -67,8 +67,11 @@ void BM_Preview(benchmark::State& state) {
   settings.TotalCoils = std::min(4, MaxHalfTurns(GridSizeForCode(size).RowCount));
   GenerateCoil(*record, settings, size);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        RenderCoilPicture(record->CP, GridSizeForCode(size), TView{}, 640, 480));
+    benchmark::DoNotOptimize(RenderCoilPicture({.points = record->CP,
+                                                .grid = GridSizeForCode(size),
+                                                .view = TView{},
+                                                .width = 640,
+                                                .height = 480}));
   }
 }
 BENCHMARK(BM_Preview)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
@@ -79,8 +82,11 @@ void BM_PreviewPng(benchmark::State& state) {
   TCoilSettings settings;
   GenerateCoil(*record, settings, 0);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        EncodePng(RenderCoilPicture(record->CP, GridSizeForCode(0), TView{}, 640, 480)));
+    benchmark::DoNotOptimize(EncodePng(RenderCoilPicture({.points = record->CP,
+                                                          .grid = GridSizeForCode(0),
+                                                          .view = TView{},
+                                                          .width = 640,
+                                                          .height = 480})));
   }
 }
 BENCHMARK(BM_PreviewPng)->Unit(benchmark::kMillisecond);

@@ -70,8 +70,12 @@ std::string EncodeGrid(const TOutputCoil& coil) {
 std::string EncodePreview(const TOutputCoil& coil) {
   const TSurfaceLook look =
       coil.level ? LevelLook(*coil.level, coil.record.CP, coil.grid) : TSurfaceLook{};
-  return EncodePng(RenderCoilPicture(coil.Points(), coil.PointsGrid(), TView{}, coil.previewWidth,
-                                     coil.previewHeight, {}, kDefaultSupersampling, look));
+  return EncodePng(RenderCoilPicture({.points = coil.Points(),
+                                      .grid = coil.PointsGrid(),
+                                      .view = TView{},
+                                      .width = coil.previewWidth,
+                                      .height = coil.previewHeight,
+                                      .look = look}));
 }
 
 std::string OutputOptions(TOutputSource source) {

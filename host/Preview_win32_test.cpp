@@ -104,8 +104,12 @@ TImage CoreFrame(TCoilSettings settings, std::int32_t sizeCode, const TView& vie
                  const TPixelRect& rect) {
   auto record = std::make_unique<TSPCtrlState>();
   GenerateCoil(*record, settings, sizeCode);
-  return RenderCoilPicture(record->CP, GridSizeForCode(sizeCode), view, rect.width, rect.height, {},
-                           PreviewSupersampling(ScreenPixelsPerInch()));
+  return RenderCoilPicture({.points = record->CP,
+                            .grid = GridSizeForCode(sizeCode),
+                            .view = view,
+                            .width = rect.width,
+                            .height = rect.height,
+                            .supersampling = PreviewSupersampling(ScreenPixelsPerInch())});
 }
 
 bool ShowsCoreFrame(HWND preview, const TCoilSettings& settings, const TView& view = TView{}) {
@@ -124,9 +128,14 @@ bool ShowsLevel(HWND preview, TCoilSettings settings, TLevel level) {
   TConsumerMeshes meshes;
   BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, meshes, false);
   const TLevelMesh& mesh = meshes.At(level);
-  const TImage expected = RenderCoilPicture(
-      mesh.CP(), mesh.grid, TView{}, layout.coil.width, layout.coil.height, {},
-      PreviewSupersampling(ScreenPixelsPerInch()), LevelLook(mesh, record->CP, grid));
+  const TImage expected =
+      RenderCoilPicture({.points = mesh.CP(),
+                         .grid = mesh.grid,
+                         .view = TView{},
+                         .width = layout.coil.width,
+                         .height = layout.coil.height,
+                         .supersampling = PreviewSupersampling(ScreenPixelsPerInch()),
+                         .look = LevelLook(mesh, record->CP, grid)});
   const COLORREF on = GetSysColor(COLOR_HIGHLIGHT);
   return WaitFor([&] {
     if (ReadBack(preview, layout.coil).rgb != expected.rgb) return false;

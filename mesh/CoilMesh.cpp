@@ -35,7 +35,8 @@ TVec AreaVector(const TVec& a, const TVec& b, const TVec& c) {
   return Cross(b - a, c - a);
 }
 
-// Which part of the coil a cell belongs to: its normals are one per cap, smooth on the side.
+// Which part of the coil a cell belongs to: by its profile's sides, its normals are one per cap,
+// smooth on each side.
 enum class TPart { TopCap, BottomCap, Side };
 
 TPart PartOfCell(std::int32_t v, const TGridSize& grid) {
@@ -51,18 +52,17 @@ TPointKey KeyOf(const float* p) {
   return key;
 }
 
-// A triangle as the grid gives it, its corners as welded points and grid points, and the side of
-// the cross-section that its cell lies on.
+// A triangle as the grid gives it: its corners as welded points and as grid points, the column of
+// its cell around the ring, and the part of the coil that the cell belongs to.
 struct TGridTriangle {
   std::array<std::uint32_t, 3> point;
   std::array<TGridPoint, 3> gridPoint;
+  std::int32_t column;
   TPart part;
-  std::int32_t side;
-  bool dropped = false;
 };
 
 // What a corner's normal is shared with: its cap, the corners of its side of the cross-section at
-// its point, or nothing (its triangle's own).
+// its point, nothing (its triangle's own), or the corners at its grid point.
 struct TNormalKey {
   enum TKind { Cap, Side, Own, Given } kind;
   std::uint64_t of;  // the cap, (point, side), the triangle, or the grid point
@@ -80,22 +80,27 @@ TTriangleKey Rotated(const TPointKey& a, const TPointKey& b, const TPointKey& c)
 
 // Drops each pair of triangles that have the same corners in opposite orders: two faces of a
 // fold that lie on each other and enclose nothing between them. Corners are compared by where
-// they are, as readers of triangle soups (STL) compare them.
+// they are, as readers of triangle soups (STL) compare them. The rest keep their order.
 void DropFacingPairs(std::vector<TGridTriangle>& triangles, const std::vector<TPointKey>& keys) {
   std::map<TTriangleKey, std::vector<std::size_t>> open;
+  std::vector<bool> dropped(triangles.size());
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const TPointKey& a = keys[triangles[i].point[0]];
     const TPointKey& b = keys[triangles[i].point[1]];
     const TPointKey& c = keys[triangles[i].point[2]];
     auto facing = open.find(Rotated(a, c, b));
     if (facing != open.end() && !facing->second.empty()) {
-      triangles[facing->second.back()].dropped = true;
-      triangles[i].dropped = true;
+      dropped[facing->second.back()] = dropped[i] = true;
       facing->second.pop_back();
       continue;
     }
     open[Rotated(a, b, c)].push_back(i);
   }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    if (!dropped[i]) triangles[kept++] = triangles[i];
+  }
+  triangles.resize(kept);
 }
 
 // The grid's points welded: each point that equals its neighbour along a grid line (around the
@@ -164,88 +169,142 @@ TMeshTexCoord MapTexCoord(const TGridPoint& p, const TGridSize& grid) {
 
 namespace {
 
-// The mesh with the normals of BuildCoilMesh or, if `given`, those of its grid points.
-TCoilMesh MeshOf(const TControlPoints& CP, const TGridSize& grid, const TProfileSides& sides,
-                 const std::vector<TMeshVector>* given) {
+// The grid's triangles over its welded points, but for those with two corners at one point and
+// the pairs that cover each other: the surface that the mesh is made of.
+struct TWeldedTriangles {
   std::vector<TMeshVector> points;
+  std::vector<TGridTriangle> triangles;
+};
+
+TWeldedTriangles WeldedTriangles(const TControlPoints& CP, const TGridSize& grid) {
+  TWeldedTriangles welded;
   std::vector<TPointKey> keys;
-  const std::vector<std::uint32_t> pointOf = WeldGrid(CP, grid, points, keys);
+  const std::vector<std::uint32_t> pointOf = WeldGrid(CP, grid, welded.points, keys);
   const auto pointAt = [&](const TGridPoint& g) {
     return pointOf[static_cast<std::size_t>(g.u) * grid.RowCount + g.v];
   };
-
-  std::vector<TGridTriangle> triangles;
   for (std::int32_t u = 0; u + 1 < grid.ProfilePoints; ++u) {
     for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
       for (const auto& corners : CellTriangles(u, v)) {
         const std::array<std::uint32_t, 3> p{pointAt(corners[0]), pointAt(corners[1]),
                                              pointAt(corners[2])};
         if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0]) continue;
-        triangles.push_back({p, corners, PartOfCell(v, grid), sides[u]});
+        welded.triangles.push_back({p, corners, u, PartOfCell(v, grid)});
       }
     }
   }
-  DropFacingPairs(triangles, keys);
+  DropFacingPairs(welded.triangles, keys);
+  return welded;
+}
 
-  // Area-weighted normals: the sum over each cap, and over the triangles of each side of the
-  // cross-section at each point.
-  const auto sideOf = [](std::uint32_t point, std::int32_t side) {
-    return (std::uint64_t{point} << 32) | static_cast<std::uint32_t>(side);
-  };
-  TVec capSum[2] = {{0, 0, 0}, {0, 0, 0}};
-  std::map<std::uint64_t, TVec> sideSum;
-  std::vector<TVec> area(triangles.size());
-  for (std::size_t i = 0; i < triangles.size(); ++i) {
-    const TGridTriangle& t = triangles[i];
-    if (t.dropped) continue;
-    area[i] = AreaVector(ToDouble(points[t.point[0]]), ToDouble(points[t.point[1]]),
-                         ToDouble(points[t.point[2]]));
-    if (t.part == TPart::Side) {
-      for (const std::uint32_t p : t.point) {
-        TVec& sum = sideSum.try_emplace(sideOf(p, t.side), TVec{0, 0, 0}).first->second;
-        sum = sum + area[i];
+// How the corners of the welded triangles take their normals: BuildCoilMesh's overload chooses
+// the rule, the corners that share a key share a normal.
+class TNormalRule {
+ public:
+  virtual ~TNormalRule() = default;
+  /// The key of the normal of corner k of triangle i.
+  virtual TNormalKey KeyOf(std::size_t i, int k) const = 0;
+  /// The unit normal of the corners of `key`.
+  virtual TMeshVector NormalOf(const TNormalKey& key) const = 0;
+};
+
+// Hard edges where the cross-section turns from one side to the next: the corners at a point
+// share the normal of their side of the cross-section there, each cap shares one, each summed by
+// area over its triangles. A tube smooth all round (the physics shape, the circle) is all side 0.
+class TSideNormals final : public TNormalRule {
+ public:
+  TSideNormals(const TWeldedTriangles& welded, const TProfileSides& sides)
+      : welded_(welded), sides_(sides), area_(welded.triangles.size()) {
+    for (std::size_t i = 0; i < welded.triangles.size(); ++i) {
+      const TGridTriangle& t = welded.triangles[i];
+      area_[i] =
+          AreaVector(ToDouble(welded.points[t.point[0]]), ToDouble(welded.points[t.point[1]]),
+                     ToDouble(welded.points[t.point[2]]));
+      if (t.part == TPart::Side) {
+        for (const std::uint32_t point : t.point) {
+          TVec& sum = sideSum_.try_emplace(SideKey(point, t), TVec{0, 0, 0}).first->second;
+          sum = sum + area_[i];
+        }
+      } else {
+        TVec& cap = capSum_[CapKey(t.part)];
+        cap = cap + area_[i];
       }
-    } else {
-      TVec& cap = capSum[t.part == TPart::TopCap ? 0 : 1];
-      cap = cap + area[i];
     }
   }
 
+  TNormalKey KeyOf(std::size_t i, int k) const override {
+    const TGridTriangle& t = welded_.triangles[i];
+    const bool side = t.part == TPart::Side;
+    const std::uint64_t key = side ? SideKey(t.point[k], t) : CapKey(t.part);
+    // Where the smooth normal turns away from this triangle (at the tip of a tube that narrows
+    // to nothing, the triangles around the point face every way), the corner takes the
+    // triangle's own.
+    const TVec& sum = side ? sideSum_.at(key) : capSum_[key];
+    if (Dot(sum, area_[i]) <= 0.0) return {TNormalKey::Own, i};
+    return {side ? TNormalKey::Side : TNormalKey::Cap, key};
+  }
+
+  TMeshVector NormalOf(const TNormalKey& key) const override {
+    if (key.kind == TNormalKey::Own) return Unit(area_[key.of]);
+    if (key.kind == TNormalKey::Side) return Unit(sideSum_.at(key.of));
+    return Unit(capSum_[key.of]);  // a cap's: the rule gives no other keys
+  }
+
+ private:
+  // The side of the cross-section of corner `point` of t.
+  std::uint64_t SideKey(std::uint32_t point, const TGridTriangle& t) const {
+    return (std::uint64_t{point} << 32) | static_cast<std::uint32_t>(sides_[t.column]);
+  }
+  static std::uint64_t CapKey(TPart part) { return part == TPart::TopCap ? 0 : 1; }
+
+  const TWeldedTriangles& welded_;
+  const TProfileSides& sides_;
+  std::vector<TVec> area_;  // of each triangle, along its normal, twice
+  TVec capSum_[2] = {{0, 0, 0}, {0, 0, 0}};
+  std::map<std::uint64_t, TVec> sideSum_;
+};
+
+// A level's smooth normals as its consumer gives them, one a grid point (index u * RowCount + v):
+// the corners at a grid point share its normal.
+class TGivenNormals final : public TNormalRule {
+ public:
+  TGivenNormals(const TWeldedTriangles& welded, const TGridSize& grid,
+                const std::vector<TMeshVector>& normals)
+      : welded_(welded), grid_(grid), normals_(normals) {}
+
+  TNormalKey KeyOf(std::size_t i, int k) const override {
+    const TGridPoint& g = welded_.triangles[i].gridPoint[k];
+    return {TNormalKey::Given, static_cast<std::size_t>(g.u) * grid_.RowCount + g.v};
+  }
+  TMeshVector NormalOf(const TNormalKey& key) const override { return normals_[key.of]; }
+
+ private:
+  const TWeldedTriangles& welded_;
+  TGridSize grid_;
+  const std::vector<TMeshVector>& normals_;
+};
+
+// The mesh of the welded triangles with the normals of `normals`: each position, normal and
+// texture coordinate listed once, in the order of first use.
+TCoilMesh MeshOf(const TWeldedTriangles& welded, const TGridSize& grid,
+                 const TNormalRule& normals) {
   TCoilMesh mesh;
   TIndexer<std::uint32_t> positionIndex;
   TIndexer<TNormalKey> normalIndex;
   TIndexer<std::pair<std::int32_t, std::int32_t>> texCoordIndex;
-  for (std::size_t i = 0; i < triangles.size(); ++i) {
-    const TGridTriangle& t = triangles[i];
-    if (t.dropped) continue;
+  for (std::size_t i = 0; i < welded.triangles.size(); ++i) {
+    const TGridTriangle& t = welded.triangles[i];
     TMeshTriangle out;
     for (int k = 0; k < 3; ++k) {
       bool isNew = false;
       out[k].position = positionIndex(t.point[k], isNew);
-      if (isNew) mesh.positions.push_back(points[t.point[k]]);
+      if (isNew) mesh.positions.push_back(welded.points[t.point[k]]);
+
+      const TNormalKey normal = normals.KeyOf(i, k);
+      out[k].normal = normalIndex(normal, isNew);
+      if (isNew) mesh.normals.push_back(normals.NormalOf(normal));
 
       const TGridPoint& g = t.gridPoint[k];
-      if (given) {
-        const std::size_t point = static_cast<std::size_t>(g.u) * grid.RowCount + g.v;
-        out[k].normal = normalIndex(TNormalKey{TNormalKey::Given, point}, isNew);
-        if (isNew) mesh.normals.push_back((*given)[point]);
-        out[k].texCoord = texCoordIndex({g.u, g.v}, isNew);
-        if (isNew) mesh.texCoords.push_back(MapTexCoord(g, grid));
-        continue;
-      }
-      // Where the smooth normal turns away from this triangle (at the tip of a tube that
-      // narrows to nothing, the triangles around the point face every way), the corner takes
-      // the triangle's own.
-      const std::uint64_t cap = t.part == TPart::TopCap ? 0 : 1;
-      const std::uint64_t side = sideOf(t.point[k], t.side);
-      const TVec& sum = t.part == TPart::Side ? sideSum.at(side) : capSum[cap];
-      const bool own = Dot(sum, area[i]) <= 0.0;
-      const TNormalKey normalKey = own                     ? TNormalKey{TNormalKey::Own, i}
-                                   : t.part == TPart::Side ? TNormalKey{TNormalKey::Side, side}
-                                                           : TNormalKey{TNormalKey::Cap, cap};
-      out[k].normal = normalIndex(normalKey, isNew);
-      if (isNew) mesh.normals.push_back(Unit(own ? area[i] : sum));
-
       out[k].texCoord = texCoordIndex({g.u, g.v}, isNew);
       if (isNew) mesh.texCoords.push_back(MapTexCoord(g, grid));
     }
@@ -258,12 +317,14 @@ TCoilMesh MeshOf(const TControlPoints& CP, const TGridSize& grid, const TProfile
 
 TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
                         const TProfileSides& sides) {
-  return MeshOf(CP, grid, sides, nullptr);
+  const TWeldedTriangles welded = WeldedTriangles(CP, grid);
+  return MeshOf(welded, grid, TSideNormals(welded, sides));
 }
 
 TCoilMesh BuildCoilMesh(const TControlPoints& CP, const TGridSize& grid,
                         const std::vector<TMeshVector>& normals) {
-  return MeshOf(CP, grid, TProfileSides{}, &normals);
+  const TWeldedTriangles welded = WeldedTriangles(CP, grid);
+  return MeshOf(welded, grid, TGivenNormals(welded, grid, normals));
 }
 
 TCoilMesh BuildCoilMesh(const TSPCtrlState& CS, const TCoilSettings& settings) {

@@ -227,6 +227,33 @@ TEST(CoilMesh, TakesEachCornersTextureCoordinateFromItsGridPoint) {
   }
 }
 
+// A level's normals, given one a grid point, change nothing but the normals: each corner has its
+// grid point's, shared by the corners there alone.
+TEST(CoilMesh, TakesEachCornersGivenNormalFromItsGridPoint) {
+  const TGenerated g = Generate({0, 4});
+  const std::int32_t P = g.grid.ProfilePoints, R = g.grid.RowCount;
+  std::vector<TMeshVector> normals;
+  for (std::int32_t u = 0; u < P; ++u) {
+    for (std::int32_t v = 0; v < R; ++v) normals.push_back({float(u), float(v), 1.0f});
+  }
+  const TCoilMesh mesh = BuildCoilMesh(g.record->CP, g.grid, normals);
+  const TCoilMesh sides = g.Mesh();
+  EXPECT_EQ(mesh.positions, sides.positions);
+  ASSERT_EQ(mesh.triangles.size(), sides.triangles.size());
+  std::set<std::pair<std::int32_t, std::int32_t>> used;
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    for (int k = 0; k < 3; ++k) {
+      const TMeshCorner& c = mesh.triangles[i][k];
+      EXPECT_EQ(c.position, sides.triangles[i][k].position);
+      const TMeshTexCoord st = mesh.texCoords[c.texCoord];
+      const std::int32_t u = std::lround(st[0] * (P - 1)), v = std::lround(st[1] * (R - 1));
+      ASSERT_EQ(mesh.normals[c.normal], normals[u * R + v]) << u << ", " << v;
+      used.insert({u, v});
+    }
+  }
+  EXPECT_EQ(mesh.normals.size(), used.size());
+}
+
 TEST(CoilMesh, OfATubeOfNoWidthIsEmptyAndEnclosesNothing) {
   const TGenerated g = Generate({0, 0, 1, false, false, 4, 0, 0});
   const TCoilMesh mesh = g.Mesh();

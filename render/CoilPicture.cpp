@@ -1,103 +1,27 @@
-// RenderCoilPicture: the camera that frames the coil, the normals that keep a polygon's edges
-// sharp and a circle round, the centre line of a tube of no width, the colours and lights, and
-// the supersampling.
+// RenderCoilPicture: the camera that frames the coil, the shading rule of each look, the colour
+// codes of the cells, the centre line of a tube of no width, the colours and lights, and the
+// drawer's steps: sorting, drawing in bands and the supersampling.
 #include "render/CoilPicture.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <thread>
 #include <vector>
 
 #include "coil/GridMesh.h"
 #include "coil/Vector.h"
 #include "render/Raster.h"
+#include "render/SurfaceShading.h"
 #include "sculptmap/SculptMap.h"
 
 namespace coil {
 namespace {
 
-// Neighbouring cells whose normals differ by more than this meet at an edge that stays sharp:
-// a polygon's corners and the rim of a cap, but not the facets of a circle of 16 or more sides.
-const double kCreaseCos = std::cos(40.0 * std::numbers::pi / 180.0);
-
 constexpr double kMargin = 0.07;  // of the picture's size, on each side
 
 // The width of the centre line, in pixels of the picture.
 constexpr double kLineWidth = 2.0;
-
-class TSurface {
- public:
-  TSurface(const TControlPoints& CP, const TGridSize& grid,
-           const std::vector<std::array<float, 3>>* normals)
-      : grid_(grid), normals_(normals) {
-    points_.resize(static_cast<std::size_t>(grid.ProfilePoints) * grid.RowCount);
-    for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
-      for (std::int32_t v = 0; v < grid.RowCount; ++v) {
-        const float* p = CP[u][v];
-        points_[Index(u, v)] = {p[0], p[1], p[2]};
-      }
-    }
-    cellNormals_.resize(static_cast<std::size_t>(Cells()) * (grid.RowCount - 1));
-    for (std::int32_t u = 0; u < Cells(); ++u) {
-      for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
-        const auto c = CellCorners(u, v);
-        // Twice the area along the normal, from the diagonals: right for degenerate cells too.
-        cellNormals_[CellIndex(u, v)] = Cross(At(c[2]) - At(c[0]), At(c[3]) - At(c[1]));
-      }
-    }
-  }
-
-  const std::vector<TVec>& Points() const { return points_; }
-  /// Whether every point of row v is the same point.
-  bool IsPointRow(std::int32_t v) const {
-    for (std::int32_t u = 1; u < grid_.ProfilePoints; ++u) {
-      const TVec d = At({u, v}) - At({0, v});
-      if (d.x != 0 || d.y != 0 || d.z != 0) return false;
-    }
-    return true;
-  }
-  std::int32_t Cells() const { return grid_.ProfilePoints - 1; }
-  TVec At(TGridPoint p) const { return points_[Index(p.u, p.v)]; }
-  TVec CellNormal(std::int32_t u, std::int32_t v) const { return cellNormals_[CellIndex(u, v)]; }
-
-  /// The normal of cell (u, v) at its corner p: the surface's own at p if it has normals, else
-  /// the cells around p that meet this one at a shallow angle, weighted by their areas.
-  TVec CornerNormal(std::int32_t u, std::int32_t v, TGridPoint p) const {
-    if (normals_) {
-      const std::array<float, 3>& n = (*normals_)[Index(p.u, p.v)];
-      return {n[0], n[1], n[2]};
-    }
-    const TVec own = Normalized(CellNormal(u, v));
-    TVec sum{0, 0, 0};
-    for (std::int32_t dv = -1; dv <= 0; ++dv) {
-      const std::int32_t cv = p.v + dv;
-      if (cv < 0 || cv >= grid_.RowCount - 1) continue;
-      for (std::int32_t du = -1; du <= 0; ++du) {
-        // The ring is closed: its last point is its first, so cells wrap around u.
-        const std::int32_t cu = (p.u + du + Cells()) % Cells();
-        const TVec n = CellNormal(cu, cv);
-        if (Dot(Normalized(n), own) >= kCreaseCos) sum = sum + n;
-      }
-    }
-    const TVec n = Normalized(sum);
-    return Dot(n, n) > 0 ? n : own;
-  }
-
- private:
-  std::size_t Index(std::int32_t u, std::int32_t v) const {
-    return static_cast<std::size_t>(u) * grid_.RowCount + v;
-  }
-  std::size_t CellIndex(std::int32_t u, std::int32_t v) const {
-    return static_cast<std::size_t>(u) * (grid_.RowCount - 1) + v;
-  }
-
-  TGridSize grid_;
-  const std::vector<std::array<float, 3>>* normals_;
-  std::vector<TVec> points_;
-  std::vector<TVec> cellNormals_;
-};
 
 // The used block of a grid's points.
 std::vector<TVec> PointsOf(const TControlPoints& CP, const TGridSize& grid) {
@@ -155,6 +79,119 @@ std::array<float, 3> Background(double down) {
 
 constexpr unsigned kMostBands = 4;
 
+// The camera of a picture of sampleW x sampleH samples, framed on the look's points if it has
+// them, else on the surface's own.
+TCamera PictureCamera(const TPictureRequest& request, const TPictureSurface& surface,
+                      std::int32_t sampleW, std::int32_t sampleH) {
+  const TSurfaceLook& look = request.look;
+  return FrameCamera(look.frame ? PointsOf(*look.frame, look.frameGrid) : surface.Points(),
+                     Limited(request.view), sampleW, sampleH, kMargin);
+}
+
+// The rule that a look shades by: a mesh cut across is faceted whatever normals it has.
+TShading ShadingOf(const TSurfaceLook& look, const TPictureSurface& surface) {
+  if (look.facetedAcross) return TFacetedShading(surface);
+  if (look.normals) return TSmoothShading(surface, *look.normals);
+  return TCreasedShading(surface);
+}
+
+bool IsMarked(const TPictureRequest& request, TGridPoint p) {
+  return !request.marked.empty() &&
+         request.marked[static_cast<std::size_t>(p.u) * request.grid.RowCount + p.v];
+}
+
+// The colour codes of the corners of cell (u, v): all marked if one is, all a cap's in a cap's
+// cell, else each its place along the coil.
+std::array<float, 4> CellColours(const TPictureRequest& request, std::int32_t u, std::int32_t v) {
+  const auto corners = CellCorners(u, v);
+  bool marked = false;
+  for (const TGridPoint& corner : corners) marked = marked || IsMarked(request, corner);
+  const TSurfaceLook& look = request.look;
+  const bool cap = look.capCells.empty() ? IsCapCell(v, request.grid) : look.capCells[v];
+  std::array<float, 4> colours;
+  for (int i = 0; i < 4; ++i) {
+    colours[i] =
+        marked ? kMarked
+        : cap  ? kCap
+               : static_cast<float>(corners[i].v) / static_cast<float>(request.grid.RowCount - 1);
+  }
+  return colours;
+}
+
+// Where point p falls on the screen; its attributes are set by Lit.
+TScreenVertex Placed(const TCamera& camera, TVec p) {
+  const TVec q = camera.ToView(p);
+  return {camera.ScreenX(q), camera.ScreenY(q), q.z, {}};
+}
+
+// `s` with what the shader is given: normal n in view space, with z towards the eye, and the
+// colour code.
+TScreenVertex Lit(TScreenVertex s, const TCamera& camera, TVec n, float colour) {
+  s.attributes = {static_cast<float>(Dot(n, camera.right)), static_cast<float>(Dot(n, camera.up)),
+                  static_cast<float>(-Dot(n, camera.forward)), colour};
+  return s;
+}
+
+// Whether a triangle on the screen faces the eye. The cells are wound counter-clockwise seen from
+// outside; on screen, with y down, an outside face turns the other way. The surface is closed and
+// the eye outside it, so what the eye sees first along any line of sight is an outside face: the
+// inside ones need never be drawn.
+bool FacesTheEye(const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0;
+}
+
+// Hands `add` each triangle of the surface that faces the eye, shaded by the look's rule.
+template <class Add>
+void AddSurface(const TPictureRequest& request, const TPictureSurface& surface,
+                const TCamera& camera, Add add) {
+  const TShading shading = ShadingOf(request.look, surface);
+  for (std::int32_t u = 0; u < surface.Cells(); ++u) {
+    for (std::int32_t v = 0; v + 1 < request.grid.RowCount; ++v) {
+      const auto corners = CellCorners(u, v);
+      std::array<TScreenVertex, 4> placed;
+      for (int i = 0; i < 4; ++i) placed[i] = Placed(camera, surface.At(corners[i]));
+      const std::array<float, 4> colours = CellColours(request, u, v);
+      const TShadedCell cell = ShadedCell(shading, u, v);
+      for (int t = 0; t < 2; ++t) {
+        const auto& c = cell.cut[t];
+        if (!FacesTheEye(placed[c[0]], placed[c[1]], placed[c[2]])) continue;
+        std::array<TScreenVertex, 3> lit;
+        for (int k = 0; k < 3; ++k) {
+          lit[k] = Lit(placed[c[k]], camera, cell.normals[t][k], colours[c[k]]);
+        }
+        add(lit[0], lit[1], lit[2]);
+      }
+    }
+  }
+}
+
+// Hands `add` the centre line where the tube has no width: a band of the line's width on the
+// screen, lit as if it faced the eye.
+template <class Add>
+void AddCentreLine(const TPictureRequest& request, const TPictureSurface& surface,
+                   const TCamera& camera, Add add) {
+  const TVec towardsEye = -1.0 * camera.forward;
+  const double halfWidth = kLineWidth * request.supersampling / 2;
+  const std::int32_t rows = request.grid.RowCount;
+  for (std::int32_t v = 0; v + 1 < rows; ++v) {
+    if (!surface.IsPointRow(v) || !surface.IsPointRow(v + 1)) continue;
+    const float colour = IsMarked(request, {0, v}) || IsMarked(request, {0, v + 1})
+                             ? kMarked
+                             : static_cast<float>(v + 0.5) / static_cast<float>(rows - 1);
+    const TScreenVertex a = Lit(Placed(camera, surface.At({0, v})), camera, towardsEye, colour);
+    const TScreenVertex b = Lit(Placed(camera, surface.At({0, v + 1})), camera, towardsEye, colour);
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (!(length > 0)) continue;
+    const double nx = -dy / length * halfWidth, ny = dx / length * halfWidth;
+    const auto moved = [](TScreenVertex p, double x, double y) {
+      p.x += x, p.y += y;
+      return p;
+    };
+    add(moved(a, nx, ny), moved(a, -nx, -ny), moved(b, -nx, -ny));
+    add(moved(a, nx, ny), moved(b, -nx, -ny), moved(b, nx, ny));
+  }
+}
+
 }  // namespace
 
 TView Limited(const TView& view) {
@@ -185,10 +222,8 @@ TSurfaceLook LevelLook(const TLevelMesh& level, const TControlPoints& frame,
   return look;
 }
 
-TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
-                         std::int32_t width, std::int32_t height, const std::vector<bool>& marked,
-                         std::int32_t supersampling, const TSurfaceLook& look) {
-  return TCoilPictureDrawer().Draw(CP, grid, view, width, height, marked, supersampling, look);
+TImage RenderCoilPicture(const TPictureRequest& request) {
+  return TCoilPictureDrawer().Draw(request);
 }
 
 std::int32_t MachineBands() {
@@ -198,96 +233,35 @@ std::int32_t MachineBands() {
 TCoilPictureDrawer::TCoilPictureDrawer(std::int32_t bands)
     : bands_(std::max(bands, 1)), workers_(bands_ - 1) {}
 
-const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize& grid,
-                                       const TView& view, std::int32_t width, std::int32_t height,
-                                       const std::vector<bool>& marked, std::int32_t supersampling,
-                                       const TSurfaceLook& look) {
-  const std::int32_t sampleW = width * supersampling, sampleH = height * supersampling;
-
-  const TSurface surface(CP, grid, look.normals);
-  const TCamera camera =
-      FrameCamera(look.frame ? PointsOf(*look.frame, look.frameGrid) : surface.Points(),
-                  Limited(view), sampleW, sampleH, kMargin);
+const TImage& TCoilPictureDrawer::Draw(const TPictureRequest& request) {
+  const std::int32_t sampleW = request.width * request.supersampling;
+  const std::int32_t sampleH = request.height * request.supersampling;
+  const TPictureSurface surface(request.points, request.grid);
+  const TCamera camera = PictureCamera(request, surface, sampleW, sampleH);
   raster_.Reset(sampleW, sampleH, [&](std::int32_t y) { return Background((y + 0.5) / sampleH); });
-  const auto isMarked = [&](TGridPoint p) {
-    return !marked.empty() && marked[static_cast<std::size_t>(p.u) * grid.RowCount + p.v];
-  };
-  const auto onScreen = [&](TVec p, TVec n, float along) {
-    const TVec q = camera.ToView(p);
-    // In view space, with z towards the eye.
-    const TVec nv{Dot(n, camera.right), Dot(n, camera.up), -Dot(n, camera.forward)};
-    return TScreenVertex{
-        camera.ScreenX(q),
-        camera.ScreenY(q),
-        q.z,
-        {static_cast<float>(nv.x), static_cast<float>(nv.y), static_cast<float>(nv.z), along}};
-  };
 
   triangles_.clear();
-  triangles_.reserve(static_cast<std::size_t>(surface.Cells()) * (grid.RowCount - 1) * 2);
-  const auto add = [&](const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c) {
+  triangles_.reserve(static_cast<std::size_t>(surface.Cells()) * (request.grid.RowCount - 1) * 2);
+  const auto add = [this](const TScreenVertex& a, const TScreenVertex& b, const TScreenVertex& c) {
     triangles_.push_back({a, b, c, std::min({a.depth, b.depth, c.depth})});
   };
-  for (std::int32_t u = 0; u < surface.Cells(); ++u) {
-    for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
-      const auto corners = CellCorners(u, v);
-      bool markedCell = false;
-      for (const TGridPoint& corner : corners) markedCell = markedCell || isMarked(corner);
-      const auto along = [&](std::int32_t i) {
-        const bool cap = look.capCells.empty() ? IsCapCell(v, grid) : look.capCells[v];
-        return markedCell ? kMarked
-               : cap      ? kCap
-                     : static_cast<float>(corners[i].v) / static_cast<float>(grid.RowCount - 1);
-      };
-      std::array<TScreenVertex, 4> screen;
-      for (int i = 0; i < 4; ++i) {
-        screen[i] =
-            onScreen(surface.At(corners[i]), surface.CornerNormal(u, v, corners[i]), along(i));
-      }
-      // The cells are wound counter-clockwise seen from outside; on screen, with y down, an
-      // outside face turns the other way. The surface is closed and the eye outside it, so what
-      // the eye sees first along any line of sight is an outside face: the inside ones are
-      // never drawn.
-      static constexpr std::array<std::array<int, 3>, 2> kAlong = {{{0, 1, 2}, {0, 2, 3}}};
-      static constexpr std::array<std::array<int, 3>, 2> kAcross = {{{0, 1, 3}, {1, 2, 3}}};
-      for (const auto& corner : look.facetedAcross ? kAcross : kAlong) {
-        std::array<TScreenVertex, 3> t{screen[corner[0]], screen[corner[1]], screen[corner[2]]};
-        if (look.facetedAcross) {
-          const TVec a = surface.At(corners[corner[0]]), b = surface.At(corners[corner[1]]);
-          const TVec facet = Normalized(Cross(b - a, surface.At(corners[corner[2]]) - a));
-          for (int k = 0; k < 3; ++k)
-            t[k] = onScreen(surface.At(corners[corner[k]]), facet, along(corner[k]));
-        }
-        const double area =
-            (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
-        if (area < 0) add(t[0], t[1], t[2]);
-      }
-    }
-  }
-  // The centre line where the tube has no width: a band of the line's width on the screen,
-  // lit as if it faced the eye.
-  const TVec towardsEye = -1.0 * camera.forward;
-  const double halfWidth = kLineWidth * supersampling / 2;
-  for (std::int32_t v = 0; v + 1 < grid.RowCount; ++v) {
-    if (!surface.IsPointRow(v) || !surface.IsPointRow(v + 1)) continue;
-    const float along = isMarked({0, v}) || isMarked({0, v + 1})
-                            ? kMarked
-                            : static_cast<float>(v + 0.5) / static_cast<float>(grid.RowCount - 1);
-    const TScreenVertex a = onScreen(surface.At({0, v}), towardsEye, along);
-    const TScreenVertex b = onScreen(surface.At({0, v + 1}), towardsEye, along);
-    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-    if (!(length > 0)) continue;
-    const double nx = -dy / length * halfWidth, ny = dx / length * halfWidth;
-    const auto moved = [](TScreenVertex p, double x, double y) {
-      p.x += x, p.y += y;
-      return p;
-    };
-    add(moved(a, nx, ny), moved(a, -nx, -ny), moved(b, -nx, -ny));
-    add(moved(a, nx, ny), moved(b, -nx, -ny), moved(b, nx, ny));
-  }
-  // Nearest first, so that the depth test turns away what lies behind before it is shaded.
+  AddSurface(request, surface, camera, add);
+  AddCentreLine(request, surface, camera, add);
+  SortNearestFirst();
+  Rasterize();
+
+  if (request.supersampling == 1) return raster_.Image();
+  Downsample(raster_.Image(), request.supersampling, shrunk_);
+  return shrunk_;
+}
+
+void TCoilPictureDrawer::SortNearestFirst() {
   std::sort(triangles_.begin(), triangles_.end(),
             [](const TTriangle& l, const TTriangle& r) { return l.nearest < r.nearest; });
+}
+
+void TCoilPictureDrawer::Rasterize() {
+  const std::int32_t sampleW = raster_.Image().width, sampleH = raster_.Image().height;
   // Each band of rows sees every triangle in the same order, so the picture is the same however
   // it is split; the bands share nothing else.
   const std::int32_t bands =
@@ -299,9 +273,6 @@ const TImage& TCoilPictureDrawer::Draw(const TControlPoints& CP, const TGridSize
     const auto shade = [](const TAttributes& a) { return Shade(a); };
     for (const TTriangle& t : triangles_) raster_.DrawTriangle(t.a, t.b, t.c, shade, first, end);
   });
-  if (supersampling == 1) return raster_.Image();
-  Downsample(raster_.Image(), supersampling, shrunk_);
-  return shrunk_;
 }
 
 }  // namespace coil

@@ -47,22 +47,37 @@ struct TSurfaceLook {
 TSurfaceLook LevelLook(const TLevelMesh& level, const TControlPoints& frame,
                        const TGridSize& frameGrid);
 
-/// The surface of points 0 .. ProfilePoints - 1 of rows 0 .. RowCount - 1 of `CP`, seen from
-/// `view` (the default: a three-quarter view from above, z up), fitted into the picture with a
-/// margin at zoom 1, depth-buffered, lit from the upper left, the caps in a colour of their own,
-/// antialiased. Only the faces that CellCorners winds outwards are drawn: the coil's surface is
-/// closed, so they are the ones the eye sees. Where two neighbouring rows are each one point (a
-/// tube of no width), the line between them is drawn instead, so that the centre line shows.
-/// `marked`, unless empty, says for each point (index u * RowCount + v) whether to mark it: the
-/// cells and lines at a marked point are drawn in a warning colour. The antialiasing draws the
-/// picture at `supersampling` (1 or more) times its size on each side, then shrinks it. `width`
-/// and `height` are at least 1. `look` draws a surface that stands for a grid.
+/// The antialiasing's default: pictures are drawn at twice their size on each side, then shrunk.
 inline constexpr std::int32_t kDefaultSupersampling = 2;
-TImage RenderCoilPicture(const TControlPoints& CP, const TGridSize& grid, const TView& view,
-                         std::int32_t width, std::int32_t height,
-                         const std::vector<bool>& marked = {},
-                         std::int32_t supersampling = kDefaultSupersampling,
-                         const TSurfaceLook& look = {});
+/// The marks of a picture that marks nothing.
+inline const std::vector<bool> kNoMarks;
+
+/// What RenderCoilPicture draws: the surface of points 0 .. ProfilePoints - 1 of rows
+/// 0 .. RowCount - 1 of `points`, from `view`, into a picture of `width` x `height` pixels. It
+/// refers to the caller's points and marks, copying neither (the preview asks for one a frame).
+struct TPictureRequest {
+  const TControlPoints& points;
+  TGridSize grid;
+  TView view;
+  std::int32_t width;   // at least 1
+  std::int32_t height;  // at least 1
+  /// Unless empty, for each point (index u * RowCount + v) whether to mark it: the cells and
+  /// lines at a marked point are drawn in a warning colour.
+  const std::vector<bool>& marked = kNoMarks;
+  /// The antialiasing draws the picture at this many (1 or more) times its size on each side,
+  /// then shrinks it.
+  std::int32_t supersampling = kDefaultSupersampling;
+  /// How a surface that stands for a grid is drawn.
+  TSurfaceLook look = {};
+};
+
+/// The picture that `request` asks for: its surface seen from its view (TView's default: a
+/// three-quarter view from above, z up), fitted into the picture with a margin at zoom 1,
+/// depth-buffered, lit from the upper left, the caps in a colour of their own, antialiased. Only
+/// the faces that CellCorners winds outwards are drawn: the coil's surface is closed, so they are
+/// the ones the eye sees. Where two neighbouring rows are each one point (a tube of no width), the
+/// line between them is drawn instead, so that the centre line shows.
+TImage RenderCoilPicture(const TPictureRequest& request);
 
 /// A picture of fewer samples (pixels before the supersampling shrinks them) is drawn in one
 /// band: waking other threads would cost more than they save.
@@ -80,16 +95,19 @@ class TCoilPictureDrawer {
  public:
   explicit TCoilPictureDrawer(std::int32_t bands = MachineBands());
 
-  /// The picture that RenderCoilPicture gives for the same arguments, until the next Draw.
-  const TImage& Draw(const TControlPoints& CP, const TGridSize& grid, const TView& view,
-                     std::int32_t width, std::int32_t height, const std::vector<bool>& marked,
-                     std::int32_t supersampling, const TSurfaceLook& look = {});
+  /// The picture that RenderCoilPicture gives for the same request, until the next Draw.
+  const TImage& Draw(const TPictureRequest& request);
 
  private:
   struct TTriangle {
     TScreenVertex a, b, c;
     double nearest;
   };
+
+  // Nearest first, so that the depth test turns away what lies behind before it is shaded.
+  void SortNearestFirst();
+  // Draws the triangles into the raster, in bands of rows at once.
+  void Rasterize();
 
   TRaster raster_;
   std::vector<TTriangle> triangles_;

@@ -31,7 +31,12 @@ TRendered Render(TCoilSettings settings, std::int32_t sizeCode, std::int32_t w, 
   for (std::int32_t u = 0; mark && u < grid.ProfilePoints; ++u) {
     for (std::int32_t v = 0; v < grid.RowCount; ++v) marked.push_back(mark(u, v));
   }
-  return Measured(RenderCoilPicture(record->CP, grid, TView{}, w, h, marked));
+  return Measured(RenderCoilPicture({.points = record->CP,
+                                     .grid = grid,
+                                     .view = TView{},
+                                     .width = w,
+                                     .height = h,
+                                     .marked = marked}));
 }
 
 TRendered Measured(TImage image) {
@@ -177,7 +182,13 @@ TEST(RenderCoilPicture, DrawsAConsumersMeshFramedAsItsGrid) {
   TConsumerMeshes meshes;
   BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, meshes, false);
   const auto picture = [&](const TLevelMesh& level, TSurfaceLook look) {
-    return RenderCoilPicture(level.CP(), level.grid, TView{}, 320, 240, {}, 2, look);
+    return RenderCoilPicture({.points = level.CP(),
+                              .grid = level.grid,
+                              .view = TView{},
+                              .width = 320,
+                              .height = 240,
+                              .supersampling = 2,
+                              .look = look});
   };
   const TRendered coil = Render(settings, 0, 320, 240);
   const TLevelMesh& high = meshes.At(TLevel::High);
@@ -219,10 +230,14 @@ TEST(TCoilPictureDrawer, DrawsEachPictureAsRenderCoilPictureDoesAlone) {
   for (const TCase& c : {TCase{TView{}, 640, 480, 2}, TCase{TView{}, 300, 200, 2},
                          TCase{{120, -30, 1.5}, 598, 759, 1}, TCase{{10, 60, 0.5}, 80, 60, 1},
                          TCase{TView{}, 640, 480, 2}}) {
-    const TImage alone =
-        RenderCoilPicture(record->CP, grid, c.view, c.width, c.height, {}, c.supersampling);
-    const TImage& drawn =
-        drawer.Draw(record->CP, grid, c.view, c.width, c.height, {}, c.supersampling);
+    const TPictureRequest request{.points = record->CP,
+                                  .grid = grid,
+                                  .view = c.view,
+                                  .width = c.width,
+                                  .height = c.height,
+                                  .supersampling = c.supersampling};
+    const TImage alone = RenderCoilPicture(request);
+    const TImage& drawn = drawer.Draw(request);
     ASSERT_EQ(drawn.width, c.width);
     ASSERT_EQ(drawn.height, c.height);
     EXPECT_EQ(drawn.rgb, alone.rgb) << c.width << "x" << c.height;
@@ -254,10 +269,14 @@ TEST(TCoilPictureDrawer, DrawsInAnyNumberOfBandsThePixelsOfOne) {
     for (const TCase& c : cases) {
       ASSERT_GE(std::int64_t{c.width} * c.height * c.supersampling * c.supersampling,
                 kSamplesForBands);
-      const TImage oneBand = TCoilPictureDrawer(1).Draw(record->CP, grid, TView{}, c.width,
-                                                        c.height, {}, c.supersampling);
-      const TImage& drawn =
-          drawer.Draw(record->CP, grid, TView{}, c.width, c.height, {}, c.supersampling);
+      const TPictureRequest request{.points = record->CP,
+                                    .grid = grid,
+                                    .view = TView{},
+                                    .width = c.width,
+                                    .height = c.height,
+                                    .supersampling = c.supersampling};
+      const TImage oneBand = TCoilPictureDrawer(1).Draw(request);
+      const TImage& drawn = drawer.Draw(request);
       ASSERT_EQ(drawn.width, c.width);
       ASSERT_EQ(drawn.height, c.height);
       EXPECT_EQ(drawn.rgb, oneBand.rgb) << bands << " bands, " << c.width << "x" << c.height;

@@ -188,31 +188,46 @@ void BuildViewerMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mesh
   ViewerNormals(mesh, positions);
 }
 
-void BuildPhysicsMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mesh) {
-  const std::int64_t lodPixels = std::int64_t{info.side} * info.side;
+// What the physics mesher reads of a map: rows of pixels from the top, and the map's row (from the
+// top) that each read.
+struct TPhysicsPixels {
+  std::vector<std::vector<TIntPoint>> rows;
+  std::vector<std::int32_t> mapRows;
+};
+
+// The pixels that the physics mesher reads at `side`: the map halved and then read at every
+// second pixel as the file header says, each row of width + 1 pixels. None where the mesher
+// would fail.
+TPhysicsPixels PhysicsPixels(const TImage& map, std::int32_t side) {
+  const std::int64_t lodPixels = std::int64_t{side} * side;
   const bool small = std::int64_t{map.width} * map.height <= lodPixels;
   // The halved image: its pixel (x, y) is the map's (x * sx, y * sy), rows from the top.
   std::int32_t width = map.width, height = map.height;
   while (std::int64_t{width} * height > 4 * lodPixels) width >>= 1, height >>= 1;
-  if (width == 0 || height == 0) return;
+  if (width == 0 || height == 0) return {};
   const std::int32_t sx = map.width / width, sy = map.height / height;
   const std::int32_t halvedWidth = width, halvedHeight = height;
   if (std::int64_t{width} * height > lodPixels) width >>= 1, height >>= 1;
   const std::int32_t step = small ? 1 : 2;
-  if (step * width > halvedWidth || step * height > halvedHeight) return;  // it would fail
+  if (step * width > halvedWidth || step * height > halvedHeight) return {};  // it would fail
 
-  // Rows from the top, each of width + 1 points, stitched as a sphere.
-  std::vector<std::vector<TIntPoint>> rows(static_cast<std::size_t>(height) + 1);
-  std::vector<std::int32_t> mapRows;  // from the top
+  TPhysicsPixels pixels;
+  pixels.rows.resize(static_cast<std::size_t>(height) + 1);
   for (std::int32_t r = 0; r <= height; ++r) {
     const std::int32_t y = r < height ? step * r : step * r - 1;
-    mapRows.push_back(y * sy);
+    pixels.mapRows.push_back(y * sy);
     for (std::int32_t c = 0; c <= width; ++c) {
       const std::int32_t x = c < width ? step * c : step * c - 1;
       const std::uint8_t* p = map.Pixel(x * sx, y * sy);
-      rows[static_cast<std::size_t>(r)].push_back({p[0], p[1], p[2]});
+      pixels.rows[static_cast<std::size_t>(r)].push_back({p[0], p[1], p[2]});
     }
   }
+  return pixels;
+}
+
+// The rows stitched as a sphere: the seam column and the poles, as the file header says.
+void StitchSphere(TPhysicsPixels& pixels) {
+  std::vector<std::vector<TIntPoint>>& rows = pixels.rows;
   const std::size_t read = rows.front().size();
   const bool even = rows.size() % 2 == 0;
   for (std::vector<TIntPoint>& row : rows) {
@@ -226,34 +241,42 @@ void BuildPhysicsMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mes
   if (even) {
     rows.insert(rows.begin(), std::vector<TIntPoint>(rows.front().size(), top));
     rows.push_back(std::vector<TIntPoint>(rows.front().size(), bottom));
-    mapRows.insert(mapRows.begin(), mapRows.front());
-    mapRows.push_back(mapRows.back());
+    pixels.mapRows.insert(pixels.mapRows.begin(), pixels.mapRows.front());
+    pixels.mapRows.push_back(pixels.mapRows.back());
   } else {
     std::fill(rows.front().begin(), rows.front().end(), top);
     std::fill(rows.back().begin(), rows.back().end(), bottom);
   }
+}
 
-  const auto columns = static_cast<std::int32_t>(rows.front().size());
-  const auto count = static_cast<std::int32_t>(rows.size());
-  if (!Fits(columns, count)) return;
+// The stitched rows as the mesh's grid of points, turned round so that its rows count from the
+// map's bottom, as the viewer's do.
+void TakePhysicsGrid(const TPhysicsPixels& pixels, std::int32_t mapHeight, TLevelMesh& mesh) {
+  const auto columns = static_cast<std::int32_t>(pixels.rows.front().size());
+  const auto count = static_cast<std::int32_t>(pixels.rows.size());
   mesh.grid = {columns, count};
   for (std::int32_t v = 0; v < count; ++v) {
-    mesh.mapRows.push_back(map.height - 1 - mapRows[static_cast<std::size_t>(count - 1 - v)]);
+    mesh.mapRows.push_back(mapHeight - 1 - pixels.mapRows[static_cast<std::size_t>(count - 1 - v)]);
   }
   mesh.channels.resize(static_cast<std::size_t>(mesh.Vertices()));
   for (std::int32_t u = 0; u < columns; ++u) {
     for (std::int32_t v = 0; v < count; ++v) {
       const TIntPoint& p =
-          rows[static_cast<std::size_t>(count - 1 - v)][static_cast<std::size_t>(u)];
+          pixels.rows[static_cast<std::size_t>(count - 1 - v)][static_cast<std::size_t>(u)];
       mesh.channels[At(u, v, count)] = p;
       float* point = mesh.points->CP[u][v];
       for (int c = 0; c < 3; ++c) point[c] = GridUnits(p[c]);
     }
   }
-  // Its cell with p1 p2 above p3 p4 is cut into p1 p3 p4 and p1 p4 p2.
+}
+
+// The physics mesher's triangles: its cell with p1 p2 above p3 p4 is cut into p1 p3 p4 and
+// p1 p4 p2.
+void PhysicsFaces(TLevelMesh& mesh) {
+  const std::int32_t count = mesh.grid.RowCount;
   mesh.faces.clear();
   for (std::int32_t v = 0; v + 1 < count; ++v) {
-    for (std::int32_t u = 0; u + 1 < columns; ++u) {
+    for (std::int32_t u = 0; u + 1 < mesh.grid.ProfilePoints; ++u) {
       const auto p1 = static_cast<std::uint32_t>(At(u, v + 1, count));
       const auto p2 = static_cast<std::uint32_t>(At(u + 1, v + 1, count));
       const auto p3 = static_cast<std::uint32_t>(At(u, v, count));
@@ -262,6 +285,18 @@ void BuildPhysicsMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mes
       mesh.faces.push_back({p1, p4, p2});
     }
   }
+}
+
+void BuildPhysicsMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mesh) {
+  TPhysicsPixels pixels = PhysicsPixels(map, info.side);
+  if (pixels.rows.empty()) return;
+  StitchSphere(pixels);
+  if (!Fits(static_cast<std::int32_t>(pixels.rows.front().size()),
+            static_cast<std::int32_t>(pixels.rows.size()))) {
+    return;
+  }
+  TakePhysicsGrid(pixels, map.height, mesh);
+  PhysicsFaces(mesh);
 }
 
 // The largest extent of the grid's points, for whether its volume is any.

@@ -86,11 +86,21 @@ const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, TLevel level, c
   const TGridSize grid = report_.grid;
   const TLevelMesh* mesh = level == TLevel::Grid ? nullptr : &report_.levels->At(level);
   if (mesh && mesh->Built()) {
-    frame_.coil = drawer_.Draw(mesh->CP(), mesh->grid, view, width, height, {}, supersampling_,
-                               LevelLook(*mesh, record_->CP, grid));
+    frame_.coil = drawer_.Draw({.points = mesh->CP(),
+                                .grid = mesh->grid,
+                                .view = view,
+                                .width = width,
+                                .height = height,
+                                .supersampling = supersampling_,
+                                .look = LevelLook(*mesh, record_->CP, grid)});
   } else {
-    frame_.coil = drawer_.Draw(record_->CP, grid, view, width, height, report_.fit->flattened,
-                               supersampling_);
+    frame_.coil = drawer_.Draw({.points = record_->CP,
+                                .grid = grid,
+                                .view = view,
+                                .width = width,
+                                .height = height,
+                                .marked = report_.fit->flattened,
+                                .supersampling = supersampling_});
   }
   frame_.map = *report_.map;
   drawn_ = TKey{shown, level, view, width, height, statusVersion_};

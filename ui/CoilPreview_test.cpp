@@ -100,7 +100,11 @@ TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {
   EXPECT_TRUE(preview.IsStale(shown, TLevel::Low, TView{}, 120, 90));
 
   const auto record = GeneratedRecord(settings, 1);
-  const TImage coil = RenderCoilPicture(record->CP, GridSizeForCode(1), TView{}, 120, 90);
+  const TImage coil = RenderCoilPicture({.points = record->CP,
+                                         .grid = GridSizeForCode(1),
+                                         .view = TView{},
+                                         .width = 120,
+                                         .height = 90});
   EXPECT_EQ(frame.coil.rgb, coil.rgb);
   EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(1)).rgb);
   EXPECT_EQ(frame.status, PreviewStatus(shown));
@@ -117,8 +121,12 @@ TEST(TCoilPreview, DrawsTheLevelShownAndNamesIt) {
     const TLevelMesh& level = coil->levels.At(info.level);
     const TPreviewFrame& frame = preview.Draw(shown, info.level, TView{}, 120, 90);
     EXPECT_EQ(frame.coil.rgb,
-              RenderCoilPicture(level.CP(), level.grid, TView{}, 120, 90, {}, kDefaultSupersampling,
-                                LevelLook(level, coil->record->CP, coil->grid))
+              RenderCoilPicture({.points = level.CP(),
+                                 .grid = level.grid,
+                                 .view = TView{},
+                                 .width = 120,
+                                 .height = 90,
+                                 .look = LevelLook(level, coil->record->CP, coil->grid)})
                   .rgb)
         << info.name;
     EXPECT_EQ(frame.status, PreviewStatus(shown, info.level)) << info.name;
@@ -175,10 +183,19 @@ TEST(TCoilPreview, MarksWhatTheMapFlattensAndShowsTheMapAsItIs) {
   GenerateCoil(*record, generated, 0);
   const TSculptMapFit fit = FitOf(shown);
   ASSERT_TRUE(fit.Flattens());
-  EXPECT_EQ(frame.coil.rgb,
-            RenderCoilPicture(record->CP, GridSizeForCode(0), TView{}, 120, 90, fit.flattened).rgb);
-  EXPECT_NE(frame.coil.rgb,
-            RenderCoilPicture(record->CP, GridSizeForCode(0), TView{}, 120, 90).rgb);
+  EXPECT_EQ(frame.coil.rgb, RenderCoilPicture({.points = record->CP,
+                                               .grid = GridSizeForCode(0),
+                                               .view = TView{},
+                                               .width = 120,
+                                               .height = 90,
+                                               .marked = fit.flattened})
+                                .rgb);
+  EXPECT_NE(frame.coil.rgb, RenderCoilPicture({.points = record->CP,
+                                               .grid = GridSizeForCode(0),
+                                               .view = TView{},
+                                               .width = 120,
+                                               .height = 90})
+                                .rgb);
   EXPECT_EQ(frame.map.rgb, SculptMapImage(record->CP, GridSizeForCode(0)).rgb);
   EXPECT_NE(std::find(frame.status.begin(), frame.status.end(),
                       Line(u"Map flattens 399 points:|x, y by up to 50.5", true)),

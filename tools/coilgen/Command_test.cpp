@@ -349,8 +349,12 @@ TEST(AsOutput, WritesEveryOutputButTheMapFromTheConsumersPoints) {
     EXPECT_EQ(DecodePng(ReadFile(dir.File("m.png"))).image.rgb,
               SculptMapImage(record->CP, grid).rgb);
     EXPECT_EQ(DecodePng(ReadFile(dir.File("p.png"))).image.rgb,
-              RenderCoilPicture(mesh.CP(), mesh.grid, TView{}, 160, 120, {}, kDefaultSupersampling,
-                                LevelLook(mesh, record->CP, grid))
+              RenderCoilPicture({.points = mesh.CP(),
+                                 .grid = mesh.grid,
+                                 .view = TView{},
+                                 .width = 160,
+                                 .height = 120,
+                                 .look = LevelLook(mesh, record->CP, grid)})
                   .rgb)
         << name;
     const TCoilMesh closed = InfoOf(level).physics
