@@ -42,7 +42,8 @@ void AppendSource(std::string& out, std::string_view id,
 
 }  // namespace
 
-std::string FormatDae(const TCoilMesh& mesh, double scale, std::string_view authoringTool) {
+std::string FormatDae(const TCoilMesh& mesh, const TMeshPlacement& placement,
+                      std::string_view authoringTool) {
   std::string out = R"(<?xml version="1.0" encoding="utf-8"?>
 <COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
   <asset>
@@ -77,8 +78,8 @@ std::string FormatDae(const TCoilMesh& mesh, double scale, std::string_view auth
     <geometry id="coil-mesh" name="coil">
       <mesh>
 )";
-  AppendSource(out, "coil-positions", ScaledPositions(mesh, scale), "XYZ");
-  AppendSource(out, "coil-normals", mesh.normals, "XYZ");
+  AppendSource(out, "coil-positions", PlacedPositions(mesh, placement), "XYZ");
+  AppendSource(out, "coil-normals", PlacedNormals(mesh, placement), "XYZ");
   AppendSource(out, "coil-texcoords", mesh.texCoords, "ST");
   out += R"(        <vertices id="coil-vertices">
           <input semantic="POSITION" source="#coil-positions"/>

@@ -79,7 +79,8 @@ struct TAccessor {
 
 }  // namespace
 
-std::string FormatGlb(const TCoilMesh& mesh, double scale, std::string_view generator) {
+std::string FormatGlb(const TCoilMesh& mesh, const TMeshPlacement& placement,
+                      std::string_view generator) {
   std::string json = R"({"asset":{"version":"2.0","generator":")";
   json += generator;
   json += R"("},"scene":0,"scenes":[{"nodes":[0]}],)";
@@ -88,7 +89,7 @@ std::string FormatGlb(const TCoilMesh& mesh, double scale, std::string_view gene
   if (mesh.triangles.empty()) {
     json += R"("nodes":[{"name":"coil"}]})";
   } else {
-    std::vector<TMeshVector> positions = ScaledPositions(mesh, scale);
+    std::vector<TMeshVector> positions = PlacedPositions(mesh, placement);
     for (TMeshVector& p : positions) p = YUp(p);
     const TVertices vertices = Vertices(mesh);
     const auto count = static_cast<std::uint32_t>(vertices.corners.size());
@@ -112,8 +113,9 @@ std::string FormatGlb(const TCoilMesh& mesh, double scale, std::string_view gene
     }
     endView(kArrayBuffer);
     beginView();
+    const std::vector<TMeshVector> normals = PlacedNormals(mesh, placement);
     for (const TMeshCorner& c : vertices.corners) {
-      for (const float n : YUp(mesh.normals[c.normal])) AppendFloat32(bin, n);
+      for (const float n : YUp(normals[c.normal])) AppendFloat32(bin, n);
     }
     endView(kArrayBuffer);
     beginView();

@@ -56,13 +56,13 @@ std::string EncodeObj(const TOutputCoil& coil) {
   return FormatObj(coil.Points(), coil.PointsGrid(), Describe(coil));
 }
 std::string EncodeStl(const TOutputCoil& coil) {
-  return FormatStl(*coil.mesh, coil.meshScale, StlHeader(coil));
+  return FormatStl(*coil.mesh, coil.meshPlacement, StlHeader(coil));
 }
 std::string EncodeGltf(const TOutputCoil& coil) {
-  return FormatGlb(*coil.mesh, coil.meshScale, Generator());
+  return FormatGlb(*coil.mesh, coil.meshPlacement, Generator());
 }
 std::string EncodeDae(const TOutputCoil& coil) {
-  return FormatDae(*coil.mesh, coil.meshScale, Generator());
+  return FormatDae(*coil.mesh, coil.meshPlacement, Generator());
 }
 std::string EncodeGrid(const TOutputCoil& coil) {
   return FormatGrid(coil.Points(), coil.PointsGrid());

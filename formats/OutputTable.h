@@ -28,7 +28,7 @@ struct TOutputCoil {
   TLevel as = TLevel::Grid;
   const TLevelMesh* level = nullptr;  // of `as`
   const TCoilMesh* mesh = nullptr;
-  double meshScale = 1.0;
+  TMeshPlacement meshPlacement{};
   std::int32_t previewWidth = 640;
   std::int32_t previewHeight = 480;
 

@@ -14,7 +14,7 @@ TEST(FormatStl, WritesTheHeaderTheCountAndEachTriangleWithItsNormal) {
   ASSERT_EQ(stl.size(), 84 + 50 * mesh.triangles.size());
   EXPECT_EQ(stl.substr(0, 80), "coilgen test" + std::string(68, ' '));
   EXPECT_EQ(LittleEndianUint32(stl, 80), mesh.triangles.size());
-  const auto scaled = ScaledPositions(mesh, 2.0);
+  const auto scaled = PlacedPositions(mesh, 2.0);
   for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
     const std::size_t at = 84 + 50 * i;
     const TMeshVector normal = FacetNormal(scaled, mesh.triangles[i]);

@@ -364,14 +364,40 @@ double MeshHeight(const TCoilMesh& mesh) {
   return double{(*high)[2]} - double{(*low)[2]};
 }
 
-std::vector<TMeshVector> ScaledPositions(const TCoilMesh& mesh, double scale) {
-  std::vector<TMeshVector> scaled;
-  scaled.reserve(mesh.positions.size());
-  for (const TMeshVector& p : mesh.positions) {
-    scaled.push_back({static_cast<float>(p[0] * scale), static_cast<float>(p[1] * scale),
-                      static_cast<float>(p[2] * scale)});
+TMeshPlacement TMeshPlacement::Times(double factor) const {
+  TMeshPlacement times = *this;
+  for (int k = 0; k < 3; ++k) {
+    times.scale[k] *= factor;
+    times.offset[k] *= factor;
   }
-  return scaled;
+  return times;
+}
+
+std::vector<TMeshVector> PlacedPositions(const TCoilMesh& mesh, const TMeshPlacement& placement) {
+  std::vector<TMeshVector> placed;
+  placed.reserve(mesh.positions.size());
+  for (const TMeshVector& p : mesh.positions) {
+    TMeshVector& q = placed.emplace_back();
+    for (int k = 0; k < 3; ++k) {
+      double c = p[k] * placement.scale[k];
+      // Added only where there is one: -0 + 0 would be +0.
+      if (placement.offset[k] != 0) c += placement.offset[k];
+      q[k] = static_cast<float>(c);
+    }
+  }
+  return placed;
+}
+
+std::vector<TMeshVector> PlacedNormals(const TCoilMesh& mesh, const TMeshPlacement& placement) {
+  const std::array<double, 3>& s = placement.scale;
+  if (s[0] == s[1] && s[1] == s[2]) return mesh.normals;
+  // A surface stretched along an axis tilts its normals away from it.
+  std::vector<TMeshVector> placed;
+  placed.reserve(mesh.normals.size());
+  for (const TMeshVector& n : mesh.normals) {
+    placed.push_back(Unit({n[0] / s[0], n[1] / s[1], n[2] / s[2]}));
+  }
+  return placed;
 }
 
 TMeshVector FacetNormal(const std::vector<TMeshVector>& positions, const TMeshTriangle& t) {

@@ -71,9 +71,27 @@ bool EnclosesNothing(const TCoilMesh& mesh);
 /// How tall the mesh is: the extent of its positions along z, the coil's axis (0 for no positions).
 double MeshHeight(const TCoilMesh& mesh);
 
-/// The mesh's positions, each coordinate multiplied by `scale` in double precision and rounded to
-/// single precision once: what the files hold.
-std::vector<TMeshVector> ScaledPositions(const TCoilMesh& mesh, double scale);
+/// Where a mesh file puts the mesh: each coordinate c on axis k at c * scale[k] + offset[k].
+struct TMeshPlacement {
+  std::array<double, 3> scale{1, 1, 1};
+  std::array<double, 3> offset{0, 0, 0};
+
+  TMeshPlacement() = default;
+  /// Every coordinate times `factor`, where it is.
+  TMeshPlacement(double factor) : scale{factor, factor, factor} {}  // NOLINT: a factor is one
+  TMeshPlacement(const std::array<double, 3>& axisScale, const std::array<double, 3>& axisOffset)
+      : scale(axisScale), offset(axisOffset) {}
+  /// This placement, then every coordinate times `factor`.
+  TMeshPlacement Times(double factor) const;
+};
+
+/// The mesh's positions as `placement` puts them, in double precision and rounded to single
+/// precision once: what the files hold.
+std::vector<TMeshVector> PlacedPositions(const TCoilMesh& mesh, const TMeshPlacement& placement);
+
+/// The mesh's normals for its placed positions: each coordinate over its axis's scale, of unit
+/// length again; as they are for a placement of one scale on every axis.
+std::vector<TMeshVector> PlacedNormals(const TCoilMesh& mesh, const TMeshPlacement& placement);
 
 /// The unit normal of triangle t over `positions` (zero for a triangle of no area), as facet
 /// normals are written.

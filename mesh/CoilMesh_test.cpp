@@ -287,13 +287,45 @@ TEST(CoilMesh, DropsTheFacesOfACoilFoldedOntoItself) {
 TEST(CoilMesh, ScalesEveryCoordinateOnce) {
   const TGenerated g = Generate({0});
   const TCoilMesh mesh = g.Mesh();
-  const auto scaled = ScaledPositions(mesh, 21.5);
+  const auto scaled = PlacedPositions(mesh, 21.5);
   ASSERT_EQ(scaled.size(), mesh.positions.size());
   for (std::size_t i = 0; i < scaled.size(); ++i) {
     for (int c = 0; c < 3; ++c) {
       EXPECT_EQ(scaled[i][c], static_cast<float>(double{mesh.positions[i][c]} * 21.5));
     }
   }
+  EXPECT_EQ(PlacedNormals(mesh, 21.5), mesh.normals);
+}
+
+// Placed on each axis by its own scale and offset, the normals stay square to the placed surface.
+TEST(CoilMesh, PlacesEachAxisByItsOwnScaleAndOffset) {
+  const TGenerated g = Generate({0});
+  const TCoilMesh mesh = g.Mesh();
+  const TMeshPlacement placement({2.0, 3.0, 0.5}, {0.25, -1.0, 4.0});
+  const auto placed = PlacedPositions(mesh, placement);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(placed[i][c], static_cast<float>(double{mesh.positions[i][c]} * placement.scale[c] +
+                                                 placement.offset[c]));
+    }
+  }
+  const auto normals = PlacedNormals(mesh, placement);
+  for (const TMeshTriangle& t : mesh.triangles) {
+    const TMeshVector facet = FacetNormal(placed, t);
+    // A flat cap's triangles share their normal: it is their facet's, placed.
+    for (const TMeshCorner& corner : t) {
+      const TMeshVector& n = normals[corner.normal];
+      EXPECT_NEAR(std::hypot(n[0], n[1], n[2]), 1.0, 1e-6);
+      if (mesh.normals[corner.normal] == mesh.normals[t[0].normal] &&
+          mesh.normals[t[0].normal] == mesh.normals[t[1].normal] &&
+          mesh.normals[t[1].normal] == mesh.normals[t[2].normal] &&
+          std::abs(mesh.normals[corner.normal][2]) > 0.999f) {
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(n[c], facet[c], 1e-4);
+      }
+    }
+  }
+  EXPECT_EQ(TMeshPlacement(2.0).Times(1000).scale, (std::array<double, 3>{2000, 2000, 2000}));
+  EXPECT_EQ(placement.Times(10).offset, (std::array<double, 3>{2.5, -10, 40}));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TOutputCoil OutputCoil(const TCoilgenOptions& options, const TSPCtrlState& recor
   if (report.mesh) {
     coil.mesh = &*report.mesh;
     const double height = MeshHeight(*report.mesh);
-    coil.meshScale = options.height && height > 0 ? *options.height / height : options.scale;
+    coil.meshPlacement = options.height && height > 0 ? *options.height / height : options.scale;
   }
   coil.previewWidth = options.previewWidth;
   coil.previewHeight = options.previewHeight;
