@@ -8,10 +8,10 @@
 #include "coil/CoilGenerator.h"
 #include "formats/ObjWriter.h"
 #include "formats/PngWriter.h"
+#include "outputs/Outputs.h"
 #include "render/CoilPicture.h"
 #include "sculptmap/SculptMap.h"
 #include "testing/coilgen/TestFiles.h"
-#include "tools/coilgen/Outputs.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void BM_AllCoilsToPngAndObj(benchmark::State& state) {
           bytes += static_cast<std::int64_t>(files[0].size() + files[1].size());
           try {
             WriteOutputs(PlaceOutputs({{"--png", name + ".png"}, {"--obj", name + ".obj"}}), files);
-          } catch (const TCoilgenError& error) {
+          } catch (const TOutputError& error) {
             state.SkipWithError(error.what());
           }
         }

@@ -6,7 +6,7 @@
 
 #include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
-#include "tools/coilgen/Utf8Text_win32.h"
+#include "text/Utf8Text_win32.h"
 
 namespace coil {
 namespace {

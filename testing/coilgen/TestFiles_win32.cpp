@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "testing/coilgen/TestFiles.h"
-#include "tools/coilgen/Utf8Text_win32.h"
+#include "text/Utf8Text_win32.h"
 
 namespace coil {
 

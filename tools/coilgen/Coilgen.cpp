@@ -1,6 +1,7 @@
 // RunCoilgen: read the options, place the outputs, generate, inspect the coil, say what the user
 // should know of it, make every output's bytes in memory, then write them all or none. A fault
-// anywhere ends the run as a TCoilgenError, reported at the top.
+// anywhere ends the run as a TCoilgenError, or a TOutputError of the outputs' files, reported at
+// the top.
 #include "tools/coilgen/Coilgen.h"
 
 #include <cerrno>
@@ -13,9 +14,9 @@
 #include "formats/OutputTable.h"
 #include "formats/Version.h"
 #include "inspect/CoilInspection.h"
+#include "outputs/Outputs.h"
 #include "tools/coilgen/CoilReport.h"
 #include "tools/coilgen/Options.h"
-#include "tools/coilgen/Outputs.h"
 
 namespace coil {
 namespace {
@@ -87,6 +88,11 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
   } catch (const TCoilgenError& error) {
     err << kName << error.what() << "\n";
     return error.Status();
+  } catch (const TOutputError& error) {
+    // Two outputs that name one file are a bad command line; the rest, files that cannot be
+    // written.
+    err << kName << error.what() << "\n";
+    return error.Fault() == TOutputError::TFault::Request ? kExitUsage : kExitWriteFailed;
   } catch (const std::bad_alloc&) {
     err << kName << "out of memory\n";
     return kExitWriteFailed;

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "tools/coilgen/Quoted.h"
-
 namespace coil {
 
 inline constexpr int kExitSuccess = 0;
@@ -28,15 +26,5 @@ class TCoilgenError : public std::runtime_error {
  private:
   int status_;
 };
-
-/// The name that stands for standard output among the outputs.
-inline constexpr std::string_view kStandardOutputName = "-";
-
-/// The error of an output that cannot be written, `path` as the user named it, for `reason` (the
-/// system's words): every such message words it so.
-inline TCoilgenError CannotWrite(std::string_view path, std::string_view reason) {
-  const std::string what = path == kStandardOutputName ? "to standard output" : Quoted(path);
-  return TCoilgenError(kExitWriteFailed, "cannot write " + what + ": " + std::string(reason));
-}
 
 }  // namespace coil

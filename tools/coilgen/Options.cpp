@@ -15,9 +15,9 @@
 #include <utility>
 
 #include "coil/CoilGenerator.h"
+#include "text/Quoted.h"
 #include "text/Rows.h"
 #include "tools/coilgen/CoilgenError.h"
-#include "tools/coilgen/Quoted.h"
 
 namespace coil {
 namespace {

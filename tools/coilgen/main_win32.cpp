@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Utf8Text_win32.h"
 #include "tools/coilgen/Coilgen.h"
-#include "tools/coilgen/Utf8Text_win32.h"
 
 namespace {
 

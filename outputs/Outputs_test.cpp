@@ -1,19 +1,19 @@
 // The outputs on every system: whole files in place of old ones, none when one fails, no
 // temporary file left behind; Outputs_posix_test.cpp and Outputs_win32_test.cpp hold what the
 // file systems differ in.
-#include "tools/coilgen/Outputs.h"
+#include "outputs/Outputs.h"
 
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
 #include <windows.h>
 
-#include "tools/coilgen/Utf8Text_win32.h"
+#include "text/Utf8Text_win32.h"
 #else
 #include <sys/stat.h>
 #endif
 
-#include "testing/coilgen/OutputsTesting.h"
+#include "testing/OutputsTesting.h"
 #include "testing/coilgen/TestFiles.h"
 
 namespace coil {

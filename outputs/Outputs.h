@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/coilgen/OutputFile.h"
+#include "outputs/OutputFile.h"
 
 namespace coil {
 
@@ -23,15 +23,14 @@ struct TOutputPlace {
   TFileFacts facts;
 };
 
-/// The place of every request, in order. Refused, with kExitWriteFailed: a name that cannot be
+/// The place of every request, in order. Refused, as the system's fault: a name that cannot be
 /// looked at, a folder, a device other than the one standard output is open on, anything else
-/// that is not a regular file; and, as a fault of the command line (kExitUsage), two outputs that
-/// name the same file however it is spelt, or two that go to standard output. A refusal throws
-/// TCoilgenError.
+/// that is not a regular file; and, as the request's fault, two outputs that name the same file
+/// however it is spelt, or two that go to standard output. A refusal throws TOutputError.
 std::vector<TOutputPlace> PlaceOutputs(const std::vector<TOutputRequest>& requests);
 
 /// Writes bytes[i] to places[i]: first every file beside its target, then each file into its
-/// place, then standard output, which cannot be taken back. A failure throws TCoilgenError, which
+/// place, then standard output, which cannot be taken back. A failure throws TOutputError, which
 /// names the user's file and the reason, after putting back the files already in place (where
 /// the system lets them be).
 void WriteOutputs(const std::vector<TOutputPlace>& places, const std::vector<std::string>& bytes);

@@ -1,10 +1,10 @@
-// PlaceOutputs and WriteOutputs: the rules about what coilgen writes to, over the system's file
-// operations.
-#include "tools/coilgen/Outputs.h"
+// PlaceOutputs and WriteOutputs: the rules about what an output may be written to, over the
+// system's file operations.
+#include "outputs/Outputs.h"
 
 #include <memory>
 
-#include "tools/coilgen/Quoted.h"
+#include "text/Quoted.h"
 
 namespace coil {
 namespace {
@@ -41,13 +41,15 @@ std::vector<TOutputPlace> PlaceOutputs(const std::vector<TOutputRequest>& reques
   for (std::size_t i = 0; i < places.size(); ++i) {
     for (std::size_t j = i + 1; j < places.size(); ++j) {
       if (places[i].toStandardOutput && places[j].toStandardOutput) {
-        throw TCoilgenError(kExitUsage, std::string(requests[i].option) + " and " +
-                                            std::string(requests[j].option) +
-                                            " both write to standard output; one output at most "
-                                            "can");
+        throw TOutputError(TOutputError::TFault::Request,
+                           std::string(requests[i].option) + " and " +
+                               std::string(requests[j].option) +
+                               " both write to standard output; one output at most "
+                               "can");
       }
       if (places[i].facts.identity == places[j].facts.identity) {
-        throw TCoilgenError(kExitUsage, named(i) + " and " + named(j) + " name the same file");
+        throw TOutputError(TOutputError::TFault::Request,
+                           named(i) + " and " + named(j) + " name the same file");
       }
     }
   }
@@ -76,7 +78,7 @@ void WriteOutputs(const std::vector<TOutputPlace>& places, const std::vector<std
     for (std::size_t i = 0; i < places.size(); ++i) {
       if (places[i].toStandardOutput) WriteStandardOutput(bytes[i], places[i].path);
     }
-  } catch (const TCoilgenError&) {
+  } catch (const TOutputError&) {
     putBack();
     throw;
   }

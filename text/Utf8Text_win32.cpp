@@ -1,5 +1,5 @@
 // Utf16, Utf8 and SystemMessage over MultiByteToWideChar, WideCharToMultiByte and FormatMessageW.
-#include "tools/coilgen/Utf8Text_win32.h"
+#include "text/Utf8Text_win32.h"
 
 namespace coil {
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <random>
 
-#include "tools/coilgen/OutputFile.h"
-#include "tools/coilgen/Utf8Text_win32.h"
+#include "outputs/OutputFile.h"
+#include "text/Utf8Text_win32.h"
 
 namespace coil {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <cctype>
 
-#include "testing/coilgen/OutputsTesting.h"
+#include "outputs/Outputs.h"
+#include "testing/OutputsTesting.h"
 #include "testing/coilgen/TestFiles.h"
-#include "tools/coilgen/Outputs.h"
-#include "tools/coilgen/Utf8Text_win32.h"
+#include "text/Utf8Text_win32.h"
 
 namespace coil {
 namespace {

@@ -1,10 +1,10 @@
-// The outputs' tests on either system: files placed and written as coilgen's outputs are.
+// The outputs' tests on either system: files placed and written as the outputs are.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "tools/coilgen/Outputs.h"
+#include "outputs/Outputs.h"
 
 namespace coil {
 
@@ -13,12 +13,12 @@ struct TFile {
   std::string bytes;
 };
 
-/// What `run` fails with: the message of the TCoilgenError it throws, or "".
+/// What `run` fails with: the message of the TOutputError it throws, or "".
 template <typename F>
 std::string FailureOf(F run) {
   try {
     run();
-  } catch (const TCoilgenError& error) {
+  } catch (const TOutputError& error) {
     return error.what();
   }
   return "";

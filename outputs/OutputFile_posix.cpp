@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tools/coilgen/OutputFile.h"
+#include "outputs/OutputFile.h"
 
 namespace coil {
 namespace {

@@ -1,14 +1,14 @@
-// The file operations that coilgen's outputs need from the system, and nothing else: what a name
+// The file operations that the outputs need from the system, and nothing else: what a name
 // refers to, a new file written beside the one it replaces and put in its place in one step (and
 // back again), and standard output. OutputFile_posix.cpp and OutputFile_win32.cpp implement them;
 // the rules that decide what is written where are in Outputs.cpp. Paths are UTF-8. A failure is a
-// TCoilgenError that names the file as the user did and gives the system's own words.
+// TOutputError that names the file as the user did and gives the system's own words.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "tools/coilgen/CoilgenError.h"
+#include "outputs/OutputError.h"
 
 namespace coil {
 

@@ -8,9 +8,9 @@
 #include <csignal>
 #include <cstdio>
 
-#include "testing/coilgen/OutputsTesting.h"
+#include "outputs/Outputs.h"
+#include "testing/OutputsTesting.h"
 #include "testing/coilgen/TestFiles.h"
-#include "tools/coilgen/Outputs.h"
 
 namespace coil {
 namespace {
