@@ -56,13 +56,13 @@ std::string EncodeObj(const TOutputCoil& coil) {
   return FormatObj(coil.Points(), coil.PointsGrid(), Describe(coil));
 }
 std::string EncodeStl(const TOutputCoil& coil) {
-  return FormatStl(*coil.mesh, coil.meshPlacement, StlHeader(coil));
+  return FormatStl(*coil.mesh, MeshPlacement(coil, true), StlHeader(coil));
 }
 std::string EncodeGltf(const TOutputCoil& coil) {
-  return FormatGlb(*coil.mesh, coil.meshPlacement, Generator());
+  return FormatGlb(*coil.mesh, MeshPlacement(coil, false), Generator());
 }
 std::string EncodeDae(const TOutputCoil& coil) {
-  return FormatDae(*coil.mesh, coil.meshPlacement, Generator());
+  return FormatDae(*coil.mesh, MeshPlacement(coil, false), Generator());
 }
 std::string EncodeGrid(const TOutputCoil& coil) {
   return FormatGrid(coil.Points(), coil.PointsGrid());
@@ -76,6 +76,23 @@ std::string EncodePreview(const TOutputCoil& coil) {
                                       .width = coil.previewWidth,
                                       .height = coil.previewHeight,
                                       .look = look}));
+}
+
+TMeshPlacement MeshPlacement(const TOutputCoil& coil, bool millimetres) {
+  const TMeshSize& size = coil.meshSize;
+  if (size.prim) {
+    std::array<double, 3> scale{}, offset{};
+    for (int k = 0; k < 3; ++k) {
+      // The mesh's points are the map's, c = (p - 127) / 127 of channel p, which the viewer puts
+      // at (p / 255 - 0.5) times the prim's side: (127 c - 0.5) / 255 times it.
+      scale[k] = 127 * (*size.prim)[k] / 255;
+      offset[k] = -0.5 * (*size.prim)[k] / 255;
+    }
+    const TMeshPlacement inMetres(scale, offset);
+    return millimetres ? inMetres.Times(1000) : inMetres;
+  }
+  const double height = MeshHeight(*coil.mesh);
+  return size.height && height > 0 ? *size.height / height : size.factor;
 }
 
 std::string OutputOptions(TOutputSource source) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,19 @@
 
 namespace coil {
 
+/// How large the mesh outputs are: their coordinates times `factor` (the grid's own units at 1),
+/// or the mesh `height` tall along the coil's axis, or standing where the viewer puts the map's
+/// points on a prim of `prim` metres on its x, y and z, in metres (in millimetres for an output
+/// that is read so).
+struct TMeshSize {
+  double factor = 1.0;
+  std::optional<double> height;
+  std::optional<std::array<double, 3>> prim;
+};
+
 /// What the outputs are made from: the settings as the generator used them, its record and grid,
 /// the consumer's mesh of the map that they are written from (none for the grid), and the closed
-/// mesh of the one or the other with the factor of its coordinates, when an output needs it.
+/// mesh of the one or the other with its size, when an output needs it.
 struct TOutputCoil {
   const TCoilSettings& settings;
   std::int32_t sizeCode;
@@ -27,8 +38,8 @@ struct TOutputCoil {
   TGridSize grid;
   TLevel as = TLevel::Grid;
   const TLevelMesh* level = nullptr;  // of `as`
-  const TCoilMesh* mesh = nullptr;
-  TMeshPlacement meshPlacement{};
+  const TCoilMesh* mesh = nullptr;    // from the map's points when on a prim
+  TMeshSize meshSize{};
   std::int32_t previewWidth = 640;
   std::int32_t previewHeight = 480;
 
@@ -85,6 +96,9 @@ inline constexpr auto kOutputKinds = std::to_array<TOutputKind>({
      EncodePreview},
 });
 inline constexpr std::size_t kOutputCount = kOutputKinds.size();
+
+/// Where the mesh files put `coil`'s mesh, for an output read in millimetres or not.
+TMeshPlacement MeshPlacement(const TOutputCoil& coil, bool millimetres);
 
 /// The options of the outputs made from `source`, as a phrase: "--stl, --gltf and --dae".
 std::string OutputOptions(TOutputSource source);

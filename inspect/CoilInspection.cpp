@@ -1,6 +1,9 @@
 #include "inspect/CoilInspection.h"
 
+#include <memory>
+
 #include "coil/CoilGenerator.h"
+#include "coil/Profile.h"
 #include "sculptmap/SculptMap.h"
 
 namespace coil {
@@ -11,10 +14,27 @@ std::optional<THeightMove> Moved(std::int32_t from, std::int32_t to, std::int32_
   return THeightMove{from, to, width};
 }
 
-// The closed mesh of what the outputs are written from: the grid with its shape's hard edges, a
-// viewer's level smooth by the viewer's normals, the physics shape smooth around.
-TCoilMesh MeshOf(const TSPCtrlState& record, const TCoilSettings& settings,
-                 const TLevelMesh* level) {
+// The closed mesh of the grid of points 0 .. ProfilePoints - 1 of rows 0 .. RowCount - 1 of CP
+// as its map holds them: each coordinate where its channel stands for it.
+TCoilMesh MeshOfMapPoints(const TControlPoints& CP, const TGridSize& grid,
+                          const TCoilSettings& settings) {
+  const auto points = std::make_unique<TSPCtrlState>();
+  for (std::int32_t u = 0; u < grid.ProfilePoints; ++u) {
+    for (std::int32_t v = 0; v < grid.RowCount; ++v) {
+      for (int c = 0; c < 3; ++c) {
+        points->CP[u][v][c] = CoordinateOfChannel(ChannelFromCoordinate(CP[u][v][c]));
+      }
+    }
+  }
+  return BuildCoilMesh(points->CP, grid, ProfileSides(grid.ProfilePoints, settings.Shape));
+}
+
+// The closed mesh of what the outputs are written from: the grid with its shape's hard edges (of
+// its map's points, `ofMap`), a viewer's level smooth by the viewer's normals, the physics shape
+// smooth around.
+TCoilMesh MeshOf(const TSPCtrlState& record, const TGridSize& grid, const TCoilSettings& settings,
+                 const TLevelMesh* level, bool ofMap) {
+  if (!level && ofMap) return MeshOfMapPoints(record.CP, grid, settings);
   if (!level) return BuildCoilMesh(record, settings);
   if (InfoOf(level->level).physics) return BuildCoilMesh(level->CP(), level->grid, TProfileSides{});
   return BuildCoilMesh(level->CP(), level->grid, level->normals);
@@ -67,7 +87,9 @@ void InspectCoil(const TShownCoil& asked, const TSPCtrlState& record,
   }
   const TLevelMesh* level = report.AsLevel();
   report.mesh.reset();
-  if (request.mesh && (!level || level->Built())) report.mesh = MeshOf(record, report.used, level);
+  if (request.mesh && (!level || level->Built())) {
+    report.mesh = MeshOf(record, report.grid, report.used, level, request.meshOfMap);
+  }
 }
 
 }  // namespace coil

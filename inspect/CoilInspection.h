@@ -28,6 +28,7 @@ struct TInspectionRequest {
   bool crossings = false;    // with the levels: whether each crosses itself (milliseconds a level)
   TLevel as = TLevel::Grid;  // what the outputs but the map are made from; its level is built
   bool mesh = false;         // the closed mesh of `as`, which the mesh outputs are written from
+  bool meshOfMap = false;    // that mesh made of the grid's points as its map holds them
 };
 
 /// A height that the generator moved into the band [width, 255 - width] at its end.
@@ -49,7 +50,7 @@ struct TCoilReport {
   std::optional<TImage> map;              // the sculpt map, with the levels
   std::optional<TConsumerMeshes> levels;  // with the map, the levels or another `as`
   TLevel as = TLevel::Grid;
-  std::optional<TCoilMesh> mesh;  // the closed mesh of `as`
+  std::optional<TCoilMesh> mesh;  // the closed mesh of `as` (of the map's points, when asked)
 
   /// The consumer's mesh that the outputs but the map are made from; none for the grid.
   const TLevelMesh* AsLevel() const;

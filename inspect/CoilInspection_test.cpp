@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "coil/CoilGenerator.h"
@@ -90,6 +91,27 @@ TEST(InspectCoil, BuildsTheMeshOfTheLevelAsked) {
   EXPECT_EQ(report.mesh->triangles.size(), 2u * 16 * 14 + 2 * 16);
   request.as = TLevel::Grid;
   EXPECT_EQ(Inspect(TCoilSettings{}, 0, request).mesh->triangles.size(), 2u * 32 * 30 + 2 * 32);
+}
+
+// Made of the map's points, the grid's mesh has every coordinate where a channel stands for it.
+TEST(InspectCoil, BuildsTheGridsMeshOfItsMapsPointsWhenAsked) {
+  TInspectionRequest request;
+  request.mesh = request.meshOfMap = true;
+  const TCoilReport ofMap = Inspect(TCoilSettings{}, 0, request);
+  request.meshOfMap = false;
+  const TCoilReport ofGrid = Inspect(TCoilSettings{}, 0, request);
+  ASSERT_TRUE(ofMap.mesh && ofGrid.mesh);
+  EXPECT_EQ(ofMap.mesh->triangles.size(), ofGrid.mesh->triangles.size());
+  bool moved = false;
+  for (std::size_t i = 0; i < ofMap.mesh->positions.size(); ++i) {
+    for (int c = 0; c < 3; ++c) {
+      const float p = 127 * ofMap.mesh->positions[i][c] + 127;
+      EXPECT_NEAR(p, std::round(p), 1e-4);
+      EXPECT_NEAR(ofMap.mesh->positions[i][c], ofGrid.mesh->positions[i][c], 0.5 / 127 + 1e-6);
+      moved = moved || ofMap.mesh->positions[i][c] != ofGrid.mesh->positions[i][c];
+    }
+  }
+  EXPECT_TRUE(moved);
 }
 
 }  // namespace

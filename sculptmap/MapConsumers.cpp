@@ -28,6 +28,7 @@
 
 #include "coil/GridMesh.h"
 #include "coil/Vector.h"
+#include "sculptmap/SculptMap.h"
 #include "sculptmap/SculptMapFit.h"
 
 namespace coil {
@@ -43,10 +44,6 @@ TIntPoint PixelFromBottom(const TImage& map, std::int32_t x, std::int32_t y) {
   return {p[0], p[1], p[2]};
 }
 
-// A channel p in the grid's units: 127 c + 127 = p.
-float GridUnits(std::int32_t channel) {
-  return static_cast<float>(channel - 127) / 127.0f;
-}
 // A coordinate of the map's units, p / 255 - 0.5, in the grid's.
 float GridUnits(double mapUnits) {
   return static_cast<float>((255.0 * (mapUnits + 0.5) - 127.0) / 127.0);
@@ -181,7 +178,7 @@ void BuildViewerMesh(const TImage& map, const TLevelInfo& info, TLevelMesh& mesh
         point[2] = GridUnits(positions[i].z);
       } else {
         positions[i] = Decoded(mesh.channels[i]);
-        for (int c = 0; c < 3; ++c) point[c] = GridUnits(mesh.channels[i][c]);
+        for (int c = 0; c < 3; ++c) point[c] = CoordinateOfChannel(mesh.channels[i][c]);
       }
     }
   }
@@ -265,7 +262,7 @@ void TakePhysicsGrid(const TPhysicsPixels& pixels, std::int32_t mapHeight, TLeve
           pixels.rows[static_cast<std::size_t>(count - 1 - v)][static_cast<std::size_t>(u)];
       mesh.channels[At(u, v, count)] = p;
       float* point = mesh.points->CP[u][v];
-      for (int c = 0; c < 3; ++c) point[c] = GridUnits(p[c]);
+      for (int c = 0; c < 3; ++c) point[c] = CoordinateOfChannel(p[c]);
     }
   }
 }

@@ -14,6 +14,12 @@ namespace coil {
 /// The channel of coordinate c: round(127 c + 127), clamped to 0..255 (NaN gives 0).
 std::uint8_t ChannelFromCoordinate(float c);
 
+/// The coordinate in the grid's units that channel p stands for, the c of 127 c + 127 = p: where
+/// a reader of the map puts it, on the grid's scale.
+inline float CoordinateOfChannel(std::int32_t p) {
+  return static_cast<float>(p - 127) / 127.0f;
+}
+
 /// The row of the grid that row y of its map holds, rows counted from the bottom of the picture
 /// (and the column of a column likewise): ceil(y / 2).
 inline std::int32_t GridRowOfMapRow(std::int32_t y) {

@@ -35,15 +35,14 @@ void Print(std::ostream& out, const std::string& text) {
 }
 
 // What the outputs are made from: the coil as the report found it, its mesh sized by --scale or
-// to --height (a mesh with no height keeps its size), the preview at its size.
+// to --height, the preview at its size.
 TOutputCoil OutputCoil(const TCoilgenOptions& options, const TSPCtrlState& record,
                        const TCoilReport& report) {
   TOutputCoil coil{report.used, options.sizeCode, record,
                    report.grid, options.as,       report.AsLevel()};
   if (report.mesh) {
     coil.mesh = &*report.mesh;
-    const double height = MeshHeight(*report.mesh);
-    coil.meshPlacement = options.height && height > 0 ? *options.height / height : options.scale;
+    coil.meshSize = {options.scale, options.height, std::nullopt};
   }
   coil.previewWidth = options.previewWidth;
   coil.previewHeight = options.previewHeight;
