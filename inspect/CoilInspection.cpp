@@ -77,13 +77,22 @@ void InspectCoil(const TShownCoil& asked, const TSPCtrlState& record,
   if (request.overlaps) report.overlaps = FindTurnOverlaps(report.used, asked.sizeCode);
   report.fit.reset();
   if (request.map) report.fit = SculptMapFit(record.CP, report.grid);
-  if (request.map || request.levels || request.as != TLevel::Grid) {
+  if (request.map || request.levels || request.figures || request.as != TLevel::Grid) {
     report.map = SculptMapImage(record.CP, report.grid);
     if (!report.levels) report.levels.emplace();
     BuildConsumerMeshes(*report.map, record.CP, report.grid, *report.levels, request.crossings);
   } else {
     report.map.reset();
     report.levels.reset();
+  }
+  report.figures.reset();
+  report.advice.reset();
+  if (request.figures && report.levels) {
+    const TCoilSurface surface(report.used, request.prim);
+    report.figures = LevelFigures(*report.levels, surface, request.volumeDetail);
+    if (request.advice) {
+      report.advice = AdviseGridSize(surface, asked.sizeCode, request.volumeDetail);
+    }
   }
   const TLevelMesh* level = report.AsLevel();
   report.mesh.reset();

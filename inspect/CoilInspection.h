@@ -1,9 +1,10 @@
 // InspectCoil: what is wrong with a coil, or may be, worked out once for every program that says
 // so: the heights that the generator moves, where the tube runs into itself, what its sculpt map
 // cannot hold, what the programs that read the map build of it at each level and whether the
-// viewer shows it at all, and the closed mesh that the mesh files are written from. coilgen's
-// messages (tools/coilgen/CoilReport) and the preview's status (ui/PreviewStatus) word this one
-// report, each in its own way.
+// viewer shows it at all, from how far the viewer draws each level and how far off it is there,
+// the grid size that would do better, and the closed mesh that the mesh files are written from.
+// coilgen's messages (tools/coilgen/CoilReport) and the preview's status (ui/PreviewStatus) word
+// this one report, each in its own way.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 
 #include "coil/OverlapCheck.h"
 #include "coil/ShownCoil.h"
+#include "inspect/GridAdvice.h"
+#include "inspect/LevelError.h"
+#include "inspect/PrimScale.h"
+#include "inspect/ViewDistance.h"
 #include "mesh/CoilMesh.h"
 #include "sculpt/uSculptedPrim.h"
 #include "sculptmap/Image.h"
@@ -29,6 +34,10 @@ struct TInspectionRequest {
   TLevel as = TLevel::Grid;  // what the outputs but the map are made from; its level is built
   bool mesh = false;         // the closed mesh of `as`, which the mesh outputs are written from
   bool meshOfMap = false;    // that mesh made of the grid's points as its map holds them
+  bool figures = false;      // with the levels: from how far each is drawn, and how far off it is
+  bool advice = false;       // with the figures: the grid size that keeps more of the coil
+  TPrimScale prim{};         // the prim that the map is for
+  double volumeDetail = kDefaultVolumeDetail;  // the viewer's
 };
 
 /// A height that the generator moved into the band [width, 255 - width] at its end.
@@ -50,7 +59,9 @@ struct TCoilReport {
   std::optional<TImage> map;              // the sculpt map, with the levels
   std::optional<TConsumerMeshes> levels;  // with the map, the levels or another `as`
   TLevel as = TLevel::Grid;
-  std::optional<TCoilMesh> mesh;  // the closed mesh of `as` (of the map's points, when asked)
+  std::optional<TCoilMesh> mesh;        // the closed mesh of `as` (of the map's points, when asked)
+  std::optional<TCoilFigures> figures;  // of the levels, on the prim asked for
+  std::optional<TGridAdvice> advice;    // when another size does better
 
   /// The consumer's mesh that the outputs but the map are made from; none for the grid.
   const TLevelMesh* AsLevel() const;

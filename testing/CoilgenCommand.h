@@ -15,14 +15,16 @@ inline TProcessResult Coilgen(const std::vector<std::string>& args,
   return RunProcess(COILGEN_COMMAND, args, options);
 }
 
-/// What coilgen says on its error stream without --check's lines on the consumers' levels
-/// ("coilgen: level ..."), which tests of their own look at.
+/// What coilgen says on its error stream without --check's lines on the consumers' levels and
+/// its advice ("coilgen: level ...", "coilgen: advice: ..."), which tests of their own look at.
 inline std::string WithoutLevels(const std::string& err) {
   std::string kept;
   for (std::size_t at = 0; at < err.size();) {
     const std::size_t end = std::min(err.find('\n', at), err.size() - 1) + 1;
     const std::string line = err.substr(at, end - at);
-    if (line.rfind("coilgen: level ", 0) != 0) kept += line;
+    if (line.rfind("coilgen: level ", 0) != 0 && line.rfind("coilgen: advice: ", 0) != 0) {
+      kept += line;
+    }
     at = end;
   }
   return kept;

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "coil/CoilParameters.h"
 #include "formats/OutputTable.h"
+#include "text/SignificantText.h"
 #include "tools/coilgen/CoilgenError.h"
 
 namespace coil {
@@ -59,7 +61,8 @@ void ReportOutputs(std::ostream& err, const TCoilgenOptions& options, const TCoi
         << "it\n";
   }
   // A slicer reads an STL's units as millimetres: at the grid's own size, a coil of 2 mm.
-  if (WantsMillimetres(options) && !options.Given("--scale") && !options.height) {
+  if (WantsMillimetres(options) && !options.Given("--scale") && !options.height &&
+      !options.primSize) {
     char line[240];
     std::snprintf(line, sizeof line,
                   "note: the STL is %.3g units tall (the grid's own size), and a slicer reads "
@@ -80,6 +83,12 @@ TInspectionRequest InspectionOf(const TCoilgenOptions& options) {
   request.crossings = options.check || (options.as != TLevel::Grid && mesh);
   request.as = options.as;
   request.mesh = mesh;
+  request.meshOfMap = options.primSize.has_value();
+  request.figures = request.advice = options.check;
+  if (options.primSize) {
+    request.prim = {(*options.primSize)[0], (*options.primSize)[1], (*options.primSize)[2]};
+  }
+  request.volumeDetail = options.lodFactor;
   return request;
 }
 
@@ -101,9 +110,11 @@ void ReportCoil(std::ostream& err, const TCoilgenOptions& options, const TCoilRe
     }
   }
   if (options.check) {
-    for (const TLevelMesh& level : report.levels->levels) {
-      err << kName << DescribeLevel(level) << "\n";
+    for (std::size_t i = 0; i < report.levels->levels.size(); ++i) {
+      err << kName << DescribeLevel(report.levels->levels[i])
+          << DescribeFigures(report.figures->at(i)) << "\n";
     }
+    if (report.advice) err << kName << DescribeAdvice(*report.advice, options.sizeCode) << "\n";
   }
   ReportOutputs(err, options, report);
 }
@@ -148,6 +159,32 @@ std::string DescribeSmallArea(double area) {
       "shows: it shows its placeholder sphere instead (a tube of no width has no surface)",
       area, kViewerSmallestArea);
   return line;
+}
+
+std::string DescribeFigures(const TLevelFigures& figures) {
+  std::string text;
+  if (figures.level != TLevel::Physics) {
+    const TDistanceRange& range = figures.distances;
+    if (!range.Drawn()) {
+      text += ", never drawn";
+    } else if (std::isinf(range.farthest)) {
+      text += ", beyond " + SignificantText(range.nearest) + " m";
+    } else {
+      text += ", from " + (range.nearest == 0 ? std::string("0") : SignificantText(range.nearest)) +
+              " to " + SignificantText(range.farthest) + " m";
+    }
+  }
+  if (figures.errorMetres) text += ", off by " + SignificantText(*figures.errorMetres) + " m";
+  if (figures.errorPixels) text += ", " + SignificantText(*figures.errorPixels) + " px";
+  return text;
+}
+
+std::string DescribeAdvice(const TGridAdvice& advice, std::int32_t sizeCode) {
+  return "advice: at size " + SizeLabel(advice.sizeCode) +
+         " the levels that the viewer draws from afar are off by " +
+         SignificantText(advice.worstPixels) + " px at worst, against " +
+         SignificantText(advice.currentWorstPixels) + " px at " + SizeLabel(sizeCode) +
+         " (--size " + SizeLabel(advice.sizeCode) + ")";
 }
 
 std::string DescribeLevel(const TLevelMesh& level) {

@@ -31,5 +31,12 @@ std::string DescribeSmallArea(double area);
 /// --check's line for a consumer's mesh of the map: its points, how much of the grid's volume it
 /// holds, and whether the viewer shows its sphere instead or its mesh crosses itself.
 std::string DescribeLevel(const TLevelMesh& level);
+/// What that line adds of the level's figures: from how far the viewer draws it ("from 4.50 to
+/// 17.0 m", "beyond 31.5 m"), how far off it is on the prim ("off by 0.0405 m") and, where it has
+/// one, on the screen ("9.87 px"); each to three significant figures.
+std::string DescribeFigures(const TLevelFigures& figures);
+/// --check's line of advice: the size to pick, its worst error on the screen and the current
+/// size's (`sizeCode`).
+std::string DescribeAdvice(const TGridAdvice& advice, std::int32_t sizeCode);
 
 }  // namespace coil

@@ -34,15 +34,15 @@ void Print(std::ostream& out, const std::string& text) {
                           (error ? std::string(": ") + std::strerror(error) : ""));
 }
 
-// What the outputs are made from: the coil as the report found it, its mesh sized by --scale or
-// to --height, the preview at its size.
+// What the outputs are made from: the coil as the report found it, its mesh sized by --scale, to
+// --height or on the --prim-size, the preview at its size.
 TOutputCoil OutputCoil(const TCoilgenOptions& options, const TSPCtrlState& record,
                        const TCoilReport& report) {
   TOutputCoil coil{report.used, options.sizeCode, record,
                    report.grid, options.as,       report.AsLevel()};
   if (report.mesh) {
     coil.mesh = &*report.mesh;
-    coil.meshSize = {options.scale, options.height, std::nullopt};
+    coil.meshSize = {options.scale, options.height, options.primSize};
   }
   coil.previewWidth = options.previewWidth;
   coil.previewHeight = options.previewHeight;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <regex>
 
 #include "coil/CoilGenerator.h"
 #include "formats/DaeWriter.h"
@@ -253,40 +254,125 @@ TEST(MeshOutputs, AreTheMeshWritersBytesWrittenAsTheOtherOutputsAre) {
 // the grid's volume, and whether its mesh crosses itself or the viewer shows its sphere; that
 // changes no exit status: eight half turns, whose lower levels cross themselves, end with 0, a
 // tube of no width with 3 for its map, as without the levels.
+// The lines of --check, with their figures as patterns: "E" stands for an error in metres, "N"
+// for one in pixels, each a number of three significant figures.
+std::vector<std::regex> LinePatterns(const std::vector<std::string>& lines) {
+  std::vector<std::regex> patterns;
+  for (std::string line : lines) {
+    std::string pattern;
+    for (const char c : line) {
+      if (c == 'E' || c == 'N') {
+        pattern += "[0-9]+(\\.[0-9]+)?";
+      } else if (std::string_view("().%*+?[]{}|^$\\").find(c) != std::string_view::npos) {
+        (pattern += '\\') += c;
+      } else {
+        pattern += c;
+      }
+    }
+    patterns.emplace_back(pattern);
+  }
+  return patterns;
+}
+
+// Each line of `err` matches its pattern, and there are as many.
+void ExpectLines(const std::string& err, const std::vector<std::string>& lines) {
+  const std::vector<std::regex> patterns = LinePatterns(lines);
+  std::vector<std::string> said;
+  for (std::size_t at = 0; at < err.size();) {
+    const std::size_t end = std::min(err.find('\n', at), err.size());
+    said.push_back(err.substr(at, end - at));
+    at = end + 1;
+  }
+  ASSERT_EQ(said.size(), patterns.size()) << err;
+  for (std::size_t i = 0; i < said.size(); ++i) {
+    EXPECT_TRUE(std::regex_match(said[i], patterns[i])) << said[i] << "\n  against " << lines[i];
+  }
+}
+
 TEST(CheckOutput, SaysWhatTheConsumersBuildOfTheMapAtEachLevel) {
-  const std::string defaults =
-      "coilgen: level high: 1089 points (33 x 33), 99.5% of the grid's volume\n"
-      "coilgen: level medium: 289 points (17 x 17), 88.3% of the grid's volume\n"
-      "coilgen: level low: 81 points (9 x 9), 47.3% of the grid's volume\n"
-      "coilgen: level lowest: 49 points (7 x 7), 20.6% of the grid's volume\n"
-      "coilgen: level physics: 1089 points (33 x 33), 99.5% of the grid's volume\n";
+  // A 1 m prim at the viewer's default detail: high to 4.50 m, medium to 17.0, low to 31.5.
   const TProcessResult clear = Coilgen({"--check"});
   EXPECT_EQ(clear.status, 0);
-  EXPECT_EQ(clear.err, defaults);
+  ExpectLines(
+      clear.err,
+      {"coilgen: level high: 1089 points (33 x 33), 99.5% of the grid's volume, from 0 to "
+       "4.50 m, off by E m",
+       "coilgen: level medium: 289 points (17 x 17), 88.3% of the grid's volume, from 4.50 "
+       "to 17.0 m, off by E m, N px",
+       "coilgen: level low: 81 points (9 x 9), 47.3% of the grid's volume, from 17.0 to "
+       "31.5 m, off by E m, N px",
+       "coilgen: level lowest: 49 points (7 x 7), 20.6% of the grid's volume, beyond 31.5 "
+       "m, off by E m, N px",
+       "coilgen: level physics: 1089 points (33 x 33), 99.5% of the grid's volume, off by E "
+       "m",
+       "coilgen: advice: at size 8x128 the levels that the viewer draws from afar are off "
+       "by N px at worst, against N px at 32x32 (--size 8x128)"});
   EXPECT_EQ(Coilgen({"--grid", "-"}).err, "");  // without --check, nothing
 
   const TProcessResult turns = Coilgen({"--check", "--half-turns", "8"});
   EXPECT_EQ(turns.status, 0);
-  EXPECT_EQ(turns.err,
-            "coilgen: level high: 1089 points (33 x 33), 99.5% of the grid's volume\n"
-            "coilgen: level medium: 289 points (17 x 17), 61.1% of the grid's volume\n"
-            "coilgen: level low: 81 points (9 x 9), -8.2% of the grid's volume, its mesh crosses "
-            "itself\n"
-            "coilgen: level lowest: 49 points (7 x 7), -12.0% of the grid's volume, its mesh "
-            "crosses itself\n"
-            "coilgen: level physics: 1089 points (33 x 33), 99.5% of the grid's volume\n");
+  ExpectLines(
+      turns.err.substr(0, turns.err.find("coilgen: advice")),
+      {"coilgen: level high: 1089 points (33 x 33), 99.5% of the grid's volume, from 0 to "
+       "4.50 m, off by E m",
+       "coilgen: level medium: 289 points (17 x 17), 61.1% of the grid's volume, from 4.50 "
+       "to 17.0 m, off by E m, N px",
+       "coilgen: level low: 81 points (9 x 9), -8.2% of the grid's volume, its mesh "
+       "crosses itself, from 17.0 to 31.5 m, off by E m, N px",
+       "coilgen: level lowest: 49 points (7 x 7), -12.0% of the grid's volume, its mesh "
+       "crosses itself, beyond 31.5 m, off by E m, N px",
+       "coilgen: level physics: 1089 points (33 x 33), 99.5% of the grid's volume, off by E "
+       "m"});
 
   const TProcessResult noWidth = Coilgen({"--check", "--width-top", "0", "--width-bottom", "0"});
   EXPECT_EQ(noWidth.status, 3);
   const std::string sphere =
       ", the grid encloses nothing, shown as the viewer's sphere (its surface area 0.0000 lies "
-      "outside 0.002..384)\n";
-  EXPECT_EQ(noWidth.err.substr(noWidth.err.find("coilgen: level")),
-            "coilgen: level high: 1089 points (33 x 33)" + sphere +
-                "coilgen: level medium: 289 points (17 x 17)" + sphere +
-                "coilgen: level low: 81 points (9 x 9)" + sphere +
-                "coilgen: level lowest: 49 points (7 x 7), the grid encloses nothing\n"
-                "coilgen: level physics: 1089 points (33 x 33), the grid encloses nothing\n");
+      "outside 0.002..384)";
+  const std::string levels = noWidth.err.substr(noWidth.err.find("coilgen: level"));
+  ExpectLines(
+      levels.substr(0, levels.find("coilgen: advice")),
+      {"coilgen: level high: 1089 points (33 x 33)" + sphere + ", from 0 to 4.50 m, off by E m",
+       "coilgen: level medium: 289 points (17 x 17)" + sphere +
+           ", from 4.50 to 17.0 m, off by E m, N px",
+       "coilgen: level low: 81 points (9 x 9)" + sphere + ", from 17.0 to 31.5 m, off by E m, N px",
+       "coilgen: level lowest: 49 points (7 x 7), the grid encloses nothing, beyond 31.5 m, "
+       "off by E m, N px",
+       "coilgen: level physics: 1089 points (33 x 33), the grid encloses nothing, off by E "
+       "m"});
+}
+
+// The prim's size and the viewer's detail move the distances as the viewer's rule does: a prim
+// twice the size is drawn at each level from about twice as far, a detail of 2 from about 2.25
+// times as far, and the error on the screen of a prim past the near boost stays as it is.
+TEST(CheckOutput, GivesTheDistancesOfThePrimAndTheDetailAsked) {
+  ExpectLines(
+      Coilgen({"--check", "--prim-size", "2", "--lod-factor", "2"}).err,
+      {"coilgen: level high: 1089 points (33 x 33), 99.5% of the grid's volume, from 0 to "
+       "20.3 m, off by E m",
+       "coilgen: level medium: 289 points (17 x 17), 88.3% of the grid's volume, from 20.3 "
+       "to 76.4 m, off by E m, N px",
+       "coilgen: level low: 81 points (9 x 9), 47.3% of the grid's volume, from 76.4 to 142 "
+       "m, off by E m, N px",
+       "coilgen: level lowest: 49 points (7 x 7), 20.6% of the grid's volume, beyond 142 m, "
+       "off by E m, N px",
+       "coilgen: level physics: 1089 points (33 x 33), 99.5% of the grid's volume, off by E "
+       "m",
+       "coilgen: advice: at size 8x128 the levels that the viewer draws from afar are off "
+       "by N px at worst, against N px at 32x32 (--size 8x128)"});
+  // Off by as much of the prim on a prim of any size: the metres scale, the pixels stay (but for
+  // the viewer's rounding of the sizes and distances to centimetres).
+  const auto figures = [](const std::vector<std::string>& args) {
+    const std::string err = Coilgen(args).err;
+    const std::size_t line = err.find("level medium: ");
+    const std::size_t off = err.find("off by ", line) + 7;
+    const std::size_t px = err.find(" m, ", off) + 4;
+    return std::pair{std::stod(err.substr(off)), std::stod(err.substr(px))};
+  };
+  const auto [metres, pixels] = figures({"--check"});
+  const auto [tenMetres, tenPixels] = figures({"--check", "--prim-size", "10"});
+  EXPECT_NEAR(tenMetres, 10 * metres, 0.01 * tenMetres);
+  EXPECT_NEAR(tenPixels, pixels, 0.01 * pixels);
 }
 
 // On a map that is not square the viewer splits each level's budget of vertices by the map's
@@ -415,6 +501,41 @@ TEST(MeshOutputs, TakeTheHeightGiven) {
     return std::strtod(glb.c_str() + glb.find(',', at) + 1, nullptr);
   };
   EXPECT_NEAR(second(max) - second(min), 40.0, 1e-4);
+}
+
+// On a prim the meshes stand where the viewer puts the map's points: every coordinate is
+// (p / 255 - 0.5) times the prim's side for a channel p of the map, in metres, or in millimetres
+// in an STL, which says nothing of its size.
+TEST(MeshOutputs, StandOnThePrimWhereTheViewerPutsTheMapsPoints) {
+  TScratchDir dir;
+  const std::array<double, 3> prim{2, 1, 0.5};
+  const TProcessResult run = Coilgen({"--shape", "hexagon", "--stl", dir.File("c.stl"), "--dae",
+                                      dir.File("c.dae"), "--prim-size", "2,1,0.5"});
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string stl = ReadFile(dir.File("c.stl"));
+  const std::size_t triangles = LittleEndianUint32(stl, 80);
+  ASSERT_GT(triangles, 0u);
+  for (std::size_t t = 0; t < triangles; ++t) {
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        const double metres = LittleEndianFloat(stl, 84 + 50 * t + 12 + 12 * corner + 4 * k) / 1000;
+        const double p = 255 * (metres / prim[k] + 0.5);
+        ASSERT_NEAR(p, std::round(p), 2e-3) << "triangle " << t;
+        ASSERT_GE(p, -1e-3);
+        ASSERT_LE(p, 255 + 1e-3);
+      }
+    }
+  }
+  // The COLLADA's first position, in metres.
+  const std::string dae = ReadFile(dir.File("c.dae"));
+  const std::size_t list = dae.find('>', dae.find("<float_array id=\"coil-positions-array\"")) + 1;
+  char* end = nullptr;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const double metres = std::strtod(k ? end : dae.c_str() + list, &end);
+    const double p = 255 * (metres / prim[k] + 0.5);
+    EXPECT_NEAR(p, std::round(p), 1e-3);
+  }
 }
 
 TEST(MeshOutputs, WarnWhenTheCoilEnclosesNothing) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <list>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "coil/CoilGenerator.h"
+#include "inspect/ViewDistance.h"
 #include "text/Quoted.h"
 #include "text/Rows.h"
 #include "tools/coilgen/CoilgenError.h"
@@ -165,6 +167,44 @@ std::string MeshSizeCheck(std::string& value) {
   return "";
 }
 
+// The sides of a prim, "S" or "X,Y,Z", each a number of metres above 0, if they are.
+std::optional<std::array<double, 3>> PrimSides(std::string_view text) {
+  std::array<double, 3> sides{};
+  std::size_t count = 0;
+  for (std::size_t start = 0;; ++count) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const TNumberText<double> side = ReadNumber<double>(text.substr(start, comma - start));
+    if (count == 3 || !side.isNumber || !side.value || !(*side.value > 0) ||
+        !std::isfinite(*side.value)) {
+      return std::nullopt;
+    }
+    sides[count] = *side.value;
+    if (comma == text.size()) break;
+    start = comma + 1;
+  }
+  if (count == 0) sides[1] = sides[2] = sides[0];
+  if (count == 1) return std::nullopt;
+  return sides;
+}
+
+std::string PrimSizeCheck(std::string& value) {
+  if (PrimSides(value)) return "";
+  return Quoted(value) + " is not a size in metres above 0, S or X,Y,Z";
+}
+
+const std::string kLodFactorRange =
+    DecimalText(kLeastVolumeDetail) + ".." + DecimalText(kMostVolumeDetail);
+
+std::string LodFactorCheck(std::string& value) {
+  const TNumberText<double> number = ReadNumber<double>(value);
+  if (!number.isNumber) return Quoted(value) + " is not a number";
+  if (!number.value ||
+      !(*number.value >= kLeastVolumeDetail && *number.value <= kMostVolumeDetail)) {
+    return value + " is outside " + kLodFactorRange;
+  }
+  return "";
+}
+
 // `paragraph` in lines of at most `width` columns, joined by line breaks; a word longer than a
 // line stands alone. CLI11 indents every line.
 std::string Wrapped(std::string_view paragraph, std::size_t width) {
@@ -276,6 +316,8 @@ class TCommandLine {
     options_.scale = *ReadNumber<double>(scale_).value;
     options_.as = *LevelNamed(as_);
     if (height_->count()) options_.height = ReadNumber<double>(heightText_).value;
+    if (primSize_->count()) options_.primSize = PrimSides(primSizeText_);
+    options_.lodFactor = *ReadNumber<double>(lodFactor_).value;
     for (const CLI::Option* option : app_.parse_order()) {
       for (const auto& [named, name] : names_) {
         if (named == option && !options_.Given(name)) options_.given.push_back(name);
@@ -405,6 +447,20 @@ class TCommandLine {
                                          "(--height 40 for a print 40 mm tall), in place of "
                                          "--scale",
                                      kMeshSizeRange + ", default none"));
+    primSize_ = AddValue(
+        "--prim-size", primSizeText_, "S|X,Y,Z", PrimSizeCheck,
+        HelpParagraph("the size in metres of the sculpted prim that the map is for, one for every "
+                      "side or its x, y and z: --check says from how far the viewer draws each "
+                      "level of it and how far off it is there; and the " +
+                          OutputOptions(TOutputSource::Mesh) +
+                          " meshes stand where the viewer puts the map's points on it, in metres "
+                          "(an STL in millimetres), in place of --scale",
+                      "each above 0, default 1"));
+    lodFactor_ = "1";
+    AddValue("--lod-factor", lodFactor_, "K", LodFactorCheck,
+             HelpParagraph("the viewer's volume detail setting, which draws every level from K "
+                           "times as far (its default is 1; many people choose 2 or 4)",
+                           kLodFactorRange + ", default 1"));
   }
 
   // What the command line says of a parameter of choices.
@@ -423,6 +479,9 @@ class TCommandLine {
   std::string scale_;
   std::string heightText_;
   CLI::Option* height_ = nullptr;
+  std::string primSizeText_;
+  CLI::Option* primSize_ = nullptr;
+  std::string lodFactor_;
   std::string halfTurnsText_;
   CLI::Option* halfTurns_ = nullptr;
   std::vector<std::pair<const CLI::Option*, std::string_view>> names_;
@@ -462,8 +521,14 @@ void ApplyRulesAcrossOptions(TCoilgenOptions& options,
     options.settings.TotalCoils = limit;
   }
 
-  if (options.Given("--scale") && options.height) {
-    throw UsageError("--scale and --height both size the meshes: give one of them");
+  // One of them sizes the meshes.
+  std::vector<std::string_view> sizing;
+  for (const std::string_view option : {"--scale", "--height", "--prim-size"}) {
+    if (options.Given(option)) sizing.push_back(option);
+  }
+  if (sizing.size() > 1) {
+    throw UsageError(std::string(sizing[0]) + " and " + std::string(sizing[1]) +
+                     " both size the meshes: give one of them");
   }
 
   if (WantedOutputs(options).empty() && !options.check) {

@@ -30,7 +30,9 @@ struct TCoilgenOptions {
       outputs;                   // the file of each output's row; empty: not wanted
   double scale = 1.0;            // of the mesh outputs' coordinates
   std::optional<double> height;  // of the mesh outputs, in their units, in place of the scale
-  TLevel as = TLevel::Grid;      // what every output but the map is written from
+  std::optional<std::array<double, 3>> primSize;  // metres, x, y, z: the prim the map is for
+  double lodFactor = 1.0;                         // the viewer's volume detail
+  TLevel as = TLevel::Grid;                       // what every output but the map is written from
   std::int32_t previewWidth = 640;
   std::int32_t previewHeight = 480;
   bool check = false;

@@ -248,6 +248,27 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{{"--stl", "a.stl", "--height", "40mm"}, "--height: '40mm' is not a number"},
         TBadLine{{"--stl", "a.stl", "--height", "40", "--scale", "1"},
                  "--scale and --height both size the meshes: give one of them"},
+        TBadLine{{"--check", "--prim-size", "0"},
+                 "--prim-size: '0' is not a size in metres above 0, S or X,Y,Z"},
+        TBadLine{{"--check", "--prim-size", "-1"},
+                 "--prim-size: '-1' is not a size in metres above 0, S or X,Y,Z"},
+        TBadLine{{"--check", "--prim-size", "1,2"},
+                 "--prim-size: '1,2' is not a size in metres above 0, S or X,Y,Z"},
+        TBadLine{{"--check", "--prim-size", "1,2,3,4"},
+                 "--prim-size: '1,2,3,4' is not a size in metres above 0, S or X,Y,Z"},
+        TBadLine{{"--check", "--prim-size", "1,,2"},
+                 "--prim-size: '1,,2' is not a size in metres above 0, S or X,Y,Z"},
+        TBadLine{{"--check", "--prim-size", "1, 2, 3"},
+                 "--prim-size: '1, 2, 3' is not a size in metres above 0, S or X,Y,Z"},
+        TBadLine{{"--check", "--prim-size", "inf"},
+                 "--prim-size: 'inf' is not a size in metres above 0, S or X,Y,Z"},
+        TBadLine{{"--stl", "a.stl", "--prim-size", "2", "--height", "40"},
+                 "--height and --prim-size both size the meshes: give one of them"},
+        TBadLine{{"--stl", "a.stl", "--prim-size", "2", "--scale", "4"},
+                 "--scale and --prim-size both size the meshes: give one of them"},
+        TBadLine{{"--check", "--lod-factor", "0.4"}, "--lod-factor: 0.4 is outside 0.5..8"},
+        TBadLine{{"--check", "--lod-factor", "8.5"}, "--lod-factor: 8.5 is outside 0.5..8"},
+        TBadLine{{"--check", "--lod-factor", "two"}, "--lod-factor: 'two' is not a number"},
         TBadLine{{"--dae"}, "--dae: 1 required FILE missing"},
         TBadLine{{},
                  "nothing to do: give --png, --obj, --stl, --gltf, --dae, --grid, --preview or "
@@ -266,6 +287,18 @@ TEST(ParseOptions, TakesTheMeshOutputsAndTheirScale) {
   EXPECT_EQ(ParseOk({"--dae", "a.dae"}).height, std::nullopt);
   EXPECT_EQ(ParseOk({"--dae", "a.dae", "--height", "40"}).height, 40.0);
   EXPECT_EQ(ParseOk({"--dae", "a.dae", "--height=0.5"}).scale, 1.0);
+}
+
+TEST(ParseOptions, TakesThePrimsSizeAndTheViewersDetail) {
+  const TCoilgenOptions defaults = ParseOk({"--check"});
+  EXPECT_EQ(defaults.primSize, std::nullopt);
+  EXPECT_EQ(defaults.lodFactor, 1.0);
+  EXPECT_EQ(ParseOk({"--check", "--prim-size", "2.5"}).primSize,
+            (std::array<double, 3>{2.5, 2.5, 2.5}));
+  EXPECT_EQ(ParseOk({"--check", "--prim-size=0.5,1,64"}).primSize,
+            (std::array<double, 3>{0.5, 1, 64}));
+  EXPECT_EQ(ParseOk({"--check", "--lod-factor", "0.5"}).lodFactor, 0.5);
+  EXPECT_EQ(ParseOk({"--check", "--lod-factor", "8"}).lodFactor, 8.0);
 }
 
 TEST(CoilArguments, ReadBackAsTheSameCoil) {
@@ -333,6 +366,10 @@ TEST(HelpText, ListsEveryOptionWithItsDefaultAndRange) {
            "--preview-size WxH",
            "each side 16..2048, default 640x480",
            "--check",
+           "--prim-size S|X,Y,Z",
+           "each above 0, default 1",
+           "--lod-factor K",
+           "0.5..8, default 1",
            "-h, --help",
            "-V, --version",
            "--z-top N",
