@@ -61,6 +61,8 @@ struct TOutputKind {
   TOutputSource source;
   bool millimetres;  // read as millimetres by the programs that open it (a slicer, an STL)
   std::string (*write)(const TOutputCoil& coil);  // the file's bytes
+  std::string_view extension;                     // of its file's name, e.g. ".png"
+  std::u16string_view saveTitle;  // its type in the preview's Save dialog; empty: not offered
 };
 
 // The writers of the outputs.
@@ -77,23 +79,23 @@ inline constexpr auto kOutputKinds = std::to_array<TOutputKind>({
     {"--png",
      "write the sculpt map: a lossless 8-bit RGB PNG of 2 x 2 pixels a cell (64 x 64 for 32x32) "
      "to use with stitching type sphere; channel = round(127 c + 127)",
-     TOutputSource::Map, false, EncodeMap},
+     TOutputSource::Map, false, EncodeMap, ".png", u"Sculpt map"},
     {"--obj", "write the surface as a Wavefront OBJ of quads, wound outwards",
-     TOutputSource::Points, false, EncodeObj},
+     TOutputSource::Points, false, EncodeObj, ".obj", u"Wavefront OBJ"},
     {"--stl", "write the coil as a closed mesh in binary STL, for slicers and 3D printing",
-     TOutputSource::Mesh, true, EncodeStl},
+     TOutputSource::Mesh, true, EncodeStl, ".stl", u"STL"},
     {"--gltf",
      "write the closed mesh as binary glTF 2.0 (.glb), with normals and the sculpt map's texture "
      "coordinates, for 3D tools",
-     TOutputSource::Mesh, false, EncodeGltf},
+     TOutputSource::Mesh, false, EncodeGltf, ".glb", u"glTF binary"},
     {"--dae",
      "write the closed mesh as COLLADA 1.4.1 (.dae), Z up, with normals and texture coordinates, "
      "for mesh uploads",
-     TOutputSource::Mesh, false, EncodeDae},
+     TOutputSource::Mesh, false, EncodeDae, ".dae", u"COLLADA"},
     {"--grid", "write the control points as little-endian float32 x, y, z; u outer, v inner",
-     TOutputSource::Points, false, EncodeGrid},
+     TOutputSource::Points, false, EncodeGrid, ".bin", u""},
     {"--preview", "write a shaded picture of the coil as a PNG", TOutputSource::Points, false,
-     EncodePreview},
+     EncodePreview, ".png", u""},
 });
 inline constexpr std::size_t kOutputCount = kOutputKinds.size();
 

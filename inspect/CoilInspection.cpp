@@ -51,6 +51,21 @@ bool TCoilReport::ShownAsSphere() const {
   return levels && levels->At(TLevel::High).placeholder;
 }
 
+std::vector<TReportWarning> TCoilReport::Warnings() const {
+  std::vector<TReportWarning> warnings;
+  const auto warn = [&warnings](bool when, TReportWarning warning) {
+    if (when) warnings.push_back(warning);
+  };
+  const TLevelMesh* level = AsLevel();
+  warn(mesh && !overlaps.empty(), TReportWarning::MeshMeetsItself);
+  warn(fit && fit->Flattens(), TReportWarning::MapFlattens);
+  warn(fit && ShownAsSphere(), TReportWarning::MapIsSphere);
+  warn(level && level->placeholder, TReportWarning::LevelIsSphere);
+  warn(mesh && level && level->crosses, TReportWarning::LevelMeetsItself);
+  warn(mesh && EnclosesNothing(*mesh), TReportWarning::MeshEmpty);
+  return warnings;
+}
+
 bool TCoilReport::HasFaults() const {
   return !overlaps.empty() || (fit && fit->Flattens()) || ShownAsSphere();
 }

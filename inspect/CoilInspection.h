@@ -47,6 +47,17 @@ struct THeightMove {
   std::int32_t width;
 };
 
+/// What a report warns of for the outputs that it was asked about, in the order that it says them:
+/// the first three of the coil and its map, the rest of the outputs made from a level or a mesh.
+enum class TReportWarning {
+  MeshMeetsItself,   // the turns overlap, so the mesh passes through itself
+  MapFlattens,       // the map flattens points onto the faces of its cube
+  MapIsSphere,       // the map's surface is too small for the viewer, which shows its sphere
+  LevelIsSphere,     // the viewer shows its sphere instead of the level that the outputs are of
+  LevelMeetsItself,  // the mesh of that level passes through itself
+  MeshEmpty,         // the mesh encloses no volume: flat or empty
+};
+
 /// The facts about one coil; what was not asked for is left empty.
 struct TCoilReport {
   TShownCoil asked{};  // the settings as given
@@ -68,6 +79,9 @@ struct TCoilReport {
   /// Whether the viewer shows the map as its sphere rather than the map's surface: its surface
   /// area at full detail lies outside what the viewer draws. False unless the levels were built.
   bool ShownAsSphere() const;
+  /// The warnings for the outputs that the report was asked about: of the closed mesh when it has
+  /// one, of the map when it has its fit, of the level of `as`.
+  std::vector<TReportWarning> Warnings() const;
   /// The faults that coilgen --check counts: overlapping turns or a tube across the axis, points
   /// that the map flattens, a map that the viewer does not show. (A level's mesh that crosses
   /// itself is said, not counted: the viewer draws it all the same.)

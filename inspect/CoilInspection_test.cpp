@@ -77,6 +77,41 @@ TEST(InspectCoil, CountsOverlapsFlatteningAndAMapThatTheViewerDoesNotShowAsFault
   EXPECT_FALSE(Inspect(oneEnd, 0, kEverything).ShownAsSphere());
 }
 
+// A warning is said of the outputs that the report was asked about: the overlaps of a mesh only,
+// the map's of a map only, the level's of a level only.
+TEST(InspectCoil, WarnsOfWhatTheOutputsAskedAboutHold) {
+  TCoilSettings overlapping;
+  overlapping.TotalCoils = 18;
+  overlapping.WidthTop = overlapping.WidthBottom = 100;
+  TInspectionRequest mesh;
+  mesh.overlaps = mesh.mesh = true;
+  TInspectionRequest map;
+  map.overlaps = map.map = true;
+  EXPECT_EQ(Inspect(overlapping, 0, mesh).Warnings(),
+            (std::vector<TReportWarning>{TReportWarning::MeshMeetsItself}));
+  EXPECT_EQ(Inspect(overlapping, 0, map).Warnings(),
+            (std::vector<TReportWarning>{TReportWarning::MapFlattens}));
+
+  TCoilSettings flat;
+  flat.WidthTop = flat.WidthBottom = 0;
+  TInspectionRequest level = mesh;
+  level.as = TLevel::Medium;
+  level.crossings = true;
+  // The medium level of no width is the viewer's sphere, which the outputs hold: it encloses.
+  EXPECT_EQ(Inspect(flat, 0, level).Warnings(),
+            (std::vector<TReportWarning>{TReportWarning::LevelIsSphere}));
+  EXPECT_EQ(Inspect(flat, 0, mesh).Warnings(),
+            (std::vector<TReportWarning>{TReportWarning::MeshEmpty}));
+  EXPECT_EQ(Inspect(flat, 0, map).Warnings(),
+            (std::vector<TReportWarning>{TReportWarning::MapIsSphere}));
+  TCoilSettings turns;
+  turns.TotalCoils = 8;
+  level.as = TLevel::Low;
+  EXPECT_EQ(Inspect(turns, 0, level).Warnings(),
+            (std::vector<TReportWarning>{TReportWarning::LevelMeetsItself}));
+  EXPECT_TRUE(Inspect(TCoilSettings{}, 0, kEverything).Warnings().empty());
+}
+
 // The outputs' closed mesh is the mesh of the level that they are written from.
 TEST(InspectCoil, BuildsTheMeshOfTheLevelAsked) {
   TInspectionRequest request;

@@ -129,6 +129,29 @@ TInspectionRequest PreviewInspection(bool crossings) {
   return request;
 }
 
+std::u16string WarningText(TReportWarning warning, const TCoilReport& report) {
+  const std::u16string level = report.as == TLevel::Grid ? u"" : Widened(LevelItem(report.as));
+  switch (warning) {
+    case TReportWarning::MeshMeetsItself:
+      return u"The turns overlap, so the mesh passes through itself, which a printer cannot make.";
+    case TReportWarning::MapFlattens:
+      return u"The sculpt map flattens " + DecimalText(report.fit->flattenedPoints) +
+             u" points onto the faces of its cube: " + FlattenedAxes(*report.fit) + u".";
+    case TReportWarning::MapIsSphere:
+      return u"The sculpt map has too little surface: the viewer shows a sphere instead.";
+    case TReportWarning::LevelIsSphere:
+      return u"The viewer shows its sphere instead of the " + level +
+             u": the file holds that "
+             u"sphere.";
+    case TReportWarning::LevelMeetsItself:
+      return u"The mesh of the " + level + u" passes through itself, which a printer cannot make.";
+    case TReportWarning::MeshEmpty:
+      return u"The coil encloses no volume, so its mesh is flat or empty: a printer or a mesh "
+             u"upload cannot use it.";
+  }
+  return u"";
+}
+
 std::optional<TStatusLine> OverlapStatus(const std::vector<TTurnOverlap>& overlaps,
                                          TOverlapKind kind) {
   double from = 0, to = 0;

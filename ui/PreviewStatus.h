@@ -39,6 +39,10 @@ TInspectionRequest PreviewInspection(bool crossings);
 std::vector<TStatusLine> PreviewStatus(const TCoilReport& report, TLevel shownLevel);
 /// The same, for a coil that the caller has not generated: generated into a record of its own.
 std::vector<TStatusLine> PreviewStatus(const TShownCoil& shown, TLevel shownLevel = TLevel::Grid);
+/// A warning of `report` for a file to save, as one sentence: "The turns overlap, so the mesh
+/// passes through itself, which a printer cannot make."
+std::u16string WarningText(TReportWarning warning, const TCoilReport& report);
+
 /// The status's one line for the overlaps of `kind` ("Neighbouring turns overlap from 0.25 to
 /// 1.50 turns"): from the earliest start of its stretches to the latest end; none if it has none.
 std::optional<TStatusLine> OverlapStatus(const std::vector<TTurnOverlap>& overlaps,

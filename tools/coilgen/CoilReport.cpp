@@ -38,38 +38,40 @@ void ReportMove(std::ostream& err, const TCoilgenOptions& options, std::string_v
       << " leaves there; using " << move->to << "\n";
 }
 
-// What the outputs but the map will be, when they are made from a consumer's mesh or a mesh.
-void ReportOutputs(std::ostream& err, const TCoilgenOptions& options, const TCoilReport& report) {
-  const TLevelMesh* level = report.AsLevel();
-  if (level && !level->Built()) {
-    throw TCoilgenError(kExitWriteFailed,
-                        "the " + LevelItem(options.as) +
-                            " has more points than a grid holds: " + DescribeLevel(*level));
+// A warning of the report in coilgen's words; `as` is the level that the outputs are made of.
+std::string Describe(TReportWarning warning, const TCoilReport& report, TLevel as) {
+  switch (warning) {
+    case TReportWarning::MeshMeetsItself:
+      return "warning: so the mesh passes through itself there, which a printer cannot make";
+    case TReportWarning::MapFlattens: return DescribeFlattening(*report.fit);
+    case TReportWarning::MapIsSphere:
+      return DescribeSmallArea(report.levels->At(TLevel::High).area);
+    case TReportWarning::LevelIsSphere:
+      return "note: the viewer shows its sphere instead of the " + LevelItem(as) +
+             ", and the outputs but the map hold that sphere";
+    case TReportWarning::LevelMeetsItself:
+      return "warning: the mesh of the " + LevelItem(as) +
+             " passes through itself, which a printer cannot make";
+    case TReportWarning::MeshEmpty:
+      return "warning: the coil encloses no volume (a tube of width 0, or the one ring of size "
+             "256x4), so its mesh is flat or empty: a printer or a mesh upload cannot use it";
   }
-  if (level && level->placeholder) {
-    err << kName << "note: the viewer shows its sphere instead of the " << LevelItem(options.as)
-        << ", and the outputs but the map hold that sphere\n";
+  return "";
+}
+
+// A slicer reads an STL's units as millimetres: at the grid's own size, a coil of 2 mm.
+void ReportMillimetres(std::ostream& err, const TCoilgenOptions& options,
+                       const TCoilReport& report) {
+  if (!report.mesh || !WantsMillimetres(options) || options.Given("--scale") || options.height ||
+      options.primSize) {
+    return;
   }
-  if (!report.mesh) return;
-  if (level && level->crosses) {
-    err << kName << "warning: the mesh of the " << LevelItem(options.as)
-        << " passes through itself, which a printer cannot make\n";
-  }
-  if (EnclosesNothing(*report.mesh)) {
-    err << kName << "warning: the coil encloses no volume (a tube of width 0, or the one ring "
-        << "of size 256x4), so its mesh is flat or empty: a printer or a mesh upload cannot use "
-        << "it\n";
-  }
-  // A slicer reads an STL's units as millimetres: at the grid's own size, a coil of 2 mm.
-  if (WantsMillimetres(options) && !options.Given("--scale") && !options.height &&
-      !options.primSize) {
-    char line[240];
-    std::snprintf(line, sizeof line,
-                  "note: the STL is %.3g units tall (the grid's own size), and a slicer reads "
-                  "them as millimetres: give --height 40 for a coil 40 mm tall, or --scale F",
-                  MeshHeight(*report.mesh));
-    err << kName << line << "\n";
-  }
+  char line[240];
+  std::snprintf(line, sizeof line,
+                "note: the STL is %.3g units tall (the grid's own size), and a slicer reads "
+                "them as millimetres: give --height 40 for a coil 40 mm tall, or --scale F",
+                MeshHeight(*report.mesh));
+  err << kName << line << "\n";
 }
 
 }  // namespace
@@ -98,17 +100,16 @@ void ReportCoil(std::ostream& err, const TCoilgenOptions& options, const TCoilRe
   for (const TTurnOverlap& overlap : report.overlaps) {
     err << kName << DescribeOverlap(overlap) << "\n";
   }
-  if (!report.overlaps.empty() && Wants(options, TOutputSource::Mesh)) {
-    err << kName << "warning: so the mesh passes through itself there, which a printer cannot "
-        << "make\n";
-  }
-  // The grid and the OBJ keep the generator's coordinates; the map cannot.
-  if (report.fit) {
-    if (report.fit->Flattens()) err << kName << DescribeFlattening(*report.fit) << "\n";
-    if (report.ShownAsSphere()) {
-      err << kName << DescribeSmallArea(report.levels->At(TLevel::High).area) << "\n";
+  const std::vector<TReportWarning> warnings = report.Warnings();
+  // The warnings of the coil and its map, then --check's lines, then those of the outputs.
+  const auto said = [&](bool ofOutputs) {
+    for (const TReportWarning warning : warnings) {
+      if ((warning >= TReportWarning::LevelIsSphere) == ofOutputs) {
+        err << kName << Describe(warning, report, options.as) << "\n";
+      }
     }
-  }
+  };
+  said(false);
   if (options.check) {
     for (std::size_t i = 0; i < report.levels->levels.size(); ++i) {
       err << kName << DescribeLevel(report.levels->levels[i])
@@ -116,7 +117,14 @@ void ReportCoil(std::ostream& err, const TCoilgenOptions& options, const TCoilRe
     }
     if (report.advice) err << kName << DescribeAdvice(*report.advice, options.sizeCode) << "\n";
   }
-  ReportOutputs(err, options, report);
+  const TLevelMesh* level = report.AsLevel();
+  if (level && !level->Built()) {
+    throw TCoilgenError(kExitWriteFailed,
+                        "the " + LevelItem(options.as) +
+                            " has more points than a grid holds: " + DescribeLevel(*level));
+  }
+  said(true);
+  ReportMillimetres(err, options, report);
 }
 
 std::string DescribeOverlap(const TTurnOverlap& overlap) {
