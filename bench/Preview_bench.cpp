@@ -32,13 +32,15 @@ void BM_PreviewFrame(benchmark::State& state) {
   // As the window's: the crossings of the consumers' meshes are looked for on a thread of their
   // own.
   TCoilPreview preview(dpi, TCrossingWait::InBackground);
+  TPreviewState shownState;
+  shownState.level = level;
   TShownCoil shown{TCoilSettings{}, code};
   shown.settings.TotalCoils = std::min(4, CoilParameter(&TCoilSettings::TotalCoils).Max(code));
   int frame = 0;
   for (auto _ : state) {
     shown.settings.WidthTop = 20 + frame++ % 2;  // a change of a control each frame
     benchmark::DoNotOptimize(
-        preview.Draw(shown, level, TView{}, coil.width, coil.height).coil.rgb.data());
+        preview.Draw(shown, shownState, coil.width, coil.height).coil.rgb.data());
   }
 }
 BENCHMARK(BM_PreviewFrame)

@@ -11,6 +11,7 @@ struct TPrimScale {
   double x = 1;
   double y = 1;
   double z = 1;
+  bool operator==(const TPrimScale&) const = default;
 };
 
 /// The prim's largest side, the unit in which the geometry here is measured: a size that is not a

@@ -34,31 +34,50 @@ std::int32_t PreviewSupersampling(int pixelsPerInch) {
   return pixelsPerInch >= 144 ? 1 : kDefaultSupersampling;
 }
 
-TCoilPreview::TCoilPreview(int pixelsPerInch, TCrossingWait crossings)
+TCoilPreview::TCoilPreview(int pixelsPerInch, TCrossingWait crossings, TFigureWork figures)
     : supersampling_(PreviewSupersampling(pixelsPerInch)),
       record_(std::make_unique<TSPCtrlState>()),
-      crossings_(crossings == TCrossingWait::InBackground) {}
+      crossings_(crossings == TCrossingWait::InBackground, Crossings),
+      measured_(figures == TFigureWork::Measured),
+      figures_(crossings == TCrossingWait::InBackground, Figures) {}
 
-const std::vector<TStatusLine>& TCoilPreview::Status(const TShownCoil& shown, TLevel level) {
+const std::vector<TStatusLine>& TCoilPreview::Status(const TShownCoil& shown,
+                                                     const TPreviewState& state) {
+  const TLevel level = state.level;
   bool changed = false;
   if (generated_ != shown) {
     generated_.reset();  // until the record, the report and the status agree
     TCoilSettings settings = shown.settings;
     GenerateCoil(*record_, settings, shown.sizeCode);
     InspectCoil(shown, *record_, PreviewInspection(false), report_);
-    crossings_.Ask(++asked_, *report_.levels);
+    report_.figures = figureAnswer_.figures;
+    report_.advice = figureAnswer_.advice;
+    crossings_.Ask(++asked_, CrossingQuestion(*report_.levels));
     answered_ = 0;
     generated_ = shown;
     changed = true;
   }
-  // The latest answer, for this coil or, until it comes, for one before it.
-  const TCrossingSearch::TAnswer answer = crossings_.Latest();
-  if (answer.question != answered_) {
+  const TFigureQuestion figures{shown, state.prim, state.volumeDetail};
+  if (measured_ && figuresAsked_ != figures) {
+    figures_.Ask(++figureQuestions_, figures);
+    figuresAsked_ = figures;
+  }
+  // The latest answers, for this coil or, until they come, for one before it.
+  const TCrossingSearch::TLatest crossings = crossings_.Latest();
+  if (crossings.question != answered_) {
     for (std::size_t i = 0; i < report_.levels->levels.size(); ++i) {
       TLevelMesh& mesh = report_.levels->levels[i];
-      mesh.crosses = mesh.Built() && !mesh.placeholder && answer.crosses[i];
+      mesh.crosses = mesh.Built() && !mesh.placeholder && crossings.answer[i];
     }
-    answered_ = answer.question;
+    answered_ = crossings.question;
+    changed = true;
+  }
+  TFigureSearch::TLatest answered = figures_.Latest();
+  if (answered.question != figuresAnswered_) {
+    figureAnswer_ = std::move(answered.answer);
+    report_.figures = figureAnswer_.figures;
+    report_.advice = figureAnswer_.advice;
+    figuresAnswered_ = answered.question;
     changed = true;
   }
   if (changed || statusLevel_ != level) {
@@ -70,19 +89,22 @@ const std::vector<TStatusLine>& TCoilPreview::Status(const TShownCoil& shown, TL
   return status_;
 }
 
-bool TCoilPreview::CrossingsPending() const {
-  return generated_ && crossings_.Latest().question != asked_;
+bool TCoilPreview::AnswersPending() const {
+  return generated_ &&
+         (crossings_.Latest().question != asked_ || figures_.Latest().question != figureQuestions_);
 }
 
-bool TCoilPreview::IsStale(const TShownCoil& shown, TLevel level, const TView& view, int width,
+bool TCoilPreview::IsStale(const TShownCoil& shown, const TPreviewState& state, int width,
                            int height) const {
-  return drawn_ != TKey{shown, level, view, width, height, statusVersion_};
+  return drawn_ != TKey{shown, state.level, state.view, width, height, statusVersion_};
 }
 
-const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, TLevel level, const TView& view,
+const TPreviewFrame& TCoilPreview::Draw(const TShownCoil& shown, const TPreviewState& state,
                                         int width, int height) {
   drawn_.reset();  // until the frame is complete
-  frame_.status = Status(shown, level);
+  frame_.status = Status(shown, state);
+  const TLevel level = state.level;
+  const TView& view = state.view;
   const TGridSize grid = report_.grid;
   const TLevelMesh* mesh = level == TLevel::Grid ? nullptr : &report_.levels->At(level);
   if (mesh && mesh->Built()) {

@@ -18,6 +18,7 @@
 #include "sculptmap/Image.h"
 #include "sculptmap/MapConsumers.h"
 #include "ui/PreviewCrossings.h"
+#include "ui/PreviewState.h"
 #include "ui/PreviewStatus.h"
 
 namespace coil {
@@ -50,35 +51,42 @@ struct TPreviewFrame {
 /// no more than at 100%.
 std::int32_t PreviewSupersampling(int pixelsPerInch);
 
-/// How the preview learns whether the consumers' meshes cross themselves: each time a coil is
-/// generated, before its status is given (for the tests and the tools), or on a thread of its
-/// own while the last answer stands in (for the window: frames come at once, and the status
-/// follows when the answer does).
+/// How the preview learns whether the consumers' meshes cross themselves, and the levels' figures:
+/// each time a coil is generated, before its status is given (for the tests and the tools), or on
+/// a thread of its own while the last answer stands in (for the window: frames come at once, and
+/// the status follows when the answer does).
 enum class TCrossingWait { ForEachCoil, InBackground };
+
+/// Whether the status gives the levels' figures and the size to advise (they take the most time:
+/// every grid size is built and measured), or leaves them out.
+enum class TFigureWork { Measured, Skipped };
 
 /// Draws frames for the preview from a record of its own, so that neither the host's record nor
 /// CoilSettings is touched, for a screen of `pixelsPerInch`.
 class TCoilPreview {
  public:
   explicit TCoilPreview(int pixelsPerInch = 96,
-                        TCrossingWait crossings = TCrossingWait::ForEachCoil);
+                        TCrossingWait crossings = TCrossingWait::ForEachCoil,
+                        TFigureWork figures = TFigureWork::Measured);
 
-  /// Whether the frame for `shown` at `level`, `view` and a coil picture of `width` x `height`
-  /// differs from the last one drawn (always before the first), its status included as Status
-  /// last gave it.
-  bool IsStale(const TShownCoil& shown, TLevel level, const TView& view, int width,
-               int height) const;
+  /// Whether the frame for `shown` with `state`'s level and view and a coil picture of `width` x
+  /// `height` differs from the last one drawn (always before the first), its status included as
+  /// Status last gave it.
+  bool IsStale(const TShownCoil& shown, const TPreviewState& state, int width, int height) const;
 
   /// Generates the coil into the preview's record and builds the consumers' meshes of its map,
-  /// unless they are there already, and gives its status with `level` shown: the layout needs the
-  /// status before the frame is drawn at the layout's size.
-  const std::vector<TStatusLine>& Status(const TShownCoil& shown, TLevel level);
+  /// unless they are there already, and gives its status with `state`'s level shown and its prim
+  /// and detail measured: the layout needs the status before the frame is drawn at the layout's
+  /// size.
+  const std::vector<TStatusLine>& Status(const TShownCoil& shown, const TPreviewState& state);
 
-  /// Whether the status waits for an answer about the crossings of the coil last generated.
-  bool CrossingsPending() const;
+  /// Whether the status waits for an answer of the searches (the crossings, the figures) about
+  /// the coil last generated.
+  bool AnswersPending() const;
 
-  /// Generates the coil as Status does and draws its frame with `level` shown.
-  const TPreviewFrame& Draw(const TShownCoil& shown, TLevel level, const TView& view, int width,
+  /// Generates the coil as Status does and draws its frame with `state`'s level shown from its
+  /// view.
+  const TPreviewFrame& Draw(const TShownCoil& shown, const TPreviewState& state, int width,
                             int height);
 
   const TPreviewFrame& Frame() const { return frame_; }
@@ -97,10 +105,16 @@ class TCoilPreview {
   TCoilPictureDrawer drawer_;
   std::unique_ptr<TSPCtrlState> record_;
   std::optional<TShownCoil> generated_;  // the coil in record_
-  TCoilReport report_;                   // of generated_, its crossings as last answered
+  TCoilReport report_;  // of generated_, its crossings and figures as last answered
   TCrossingSearch crossings_;
-  std::uint64_t asked_ = 0;          // the question about generated_'s crossings
-  std::uint64_t answered_ = 0;       // the answer in levels_
+  std::uint64_t asked_ = 0;     // the question about generated_'s crossings
+  std::uint64_t answered_ = 0;  // the answer in report_
+  const bool measured_;         // TFigureWork::Measured
+  TFigureSearch figures_;
+  std::optional<TFigureQuestion> figuresAsked_;
+  std::uint64_t figureQuestions_ = 0;  // the number of figuresAsked_
+  std::uint64_t figuresAnswered_ = 0;  // the answer in figureAnswer_
+  TFigureAnswer figureAnswer_;
   std::vector<TStatusLine> status_;  // of generated_ with statusLevel_ shown
   std::optional<TLevel> statusLevel_;
   std::uint64_t statusVersion_ = 0;  // counts the status's changes

@@ -114,8 +114,7 @@ void TCoilPreviewWindow::FormShown(TForm& form, void* window) noexcept {
       // The first frame is drawn while the dialog paints its controls.
       RECT client;
       GetClientRect(shown_->window.get(), &client);
-      shown_->painter.Prepare(client.right, client.bottom, ShownCoil(dialog_), state_.level,
-                              state_.view);
+      shown_->painter.Prepare(client.right, client.bottom, ShownCoil(dialog_), state_);
     }
   } catch (...) {
     shown_.reset();  // the dialog goes on without a preview
@@ -163,16 +162,15 @@ std::optional<LRESULT> TCoilPreviewWindow::Handle(UINT message, WPARAM wParam, L
         const TPaint paint(window);
         RECT client;
         GetClientRect(window, &client);
-        shown.painter.Paint(paint.dc, client.right, client.bottom, ShownCoil(dialog_), state_.level,
-                            state_.view);
+        shown.painter.Paint(paint.dc, client.right, client.bottom, ShownCoil(dialog_), state_);
       }
       // The status waits for the search of crossings: looked at again until it has its answer.
-      if (shown.painter.CrossingsPending())
+      if (shown.painter.AnswersPending())
         SetTimer(window, kCrossingsTimer, kCrossingsPoll, nullptr);
       return 0;
     }
     case WM_TIMER:
-      if (wParam == kCrossingsTimer && !shown.painter.CrossingsPending()) {
+      if (wParam == kCrossingsTimer && !shown.painter.AnswersPending()) {
         KillTimer(window, kCrossingsTimer);
         InvalidateRect(window, nullptr, FALSE);
       }

@@ -85,19 +85,27 @@ TEST_F(CoilPreview, ShowsTheCoilAsTheControlsShowItAndTouchesNoSetting) {
   EXPECT_EQ(SizeCode, 4);
 }
 
+// The preview's state with `level` shown from `view`, for a 1 m prim at the viewer's detail 1.
+TPreviewState State(TLevel level, const TView& view = TView{}) {
+  TPreviewState state;
+  state.level = level;
+  state.view = view;
+  return state;
+}
+
 TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {
   TCoilSettings settings;
   settings.Shape = 3;
   const TShownCoil shown{settings, 1};
-  TCoilPreview preview;
-  const TLevel grid = TLevel::Grid;
-  EXPECT_TRUE(preview.IsStale(shown, grid, TView{}, 120, 90));
-  const TPreviewFrame& frame = preview.Draw(shown, grid, TView{}, 120, 90);
-  EXPECT_FALSE(preview.IsStale(shown, grid, TView{}, 120, 90));
-  EXPECT_TRUE(preview.IsStale(shown, grid, Zoomed(TView{}, 120), 120, 90));
-  EXPECT_TRUE(preview.IsStale(shown, grid, TView{}, 121, 90));
-  EXPECT_TRUE(preview.IsStale({settings, 2}, grid, TView{}, 120, 90));
-  EXPECT_TRUE(preview.IsStale(shown, TLevel::Low, TView{}, 120, 90));
+  TCoilPreview preview(96, TCrossingWait::ForEachCoil, TFigureWork::Skipped);
+  const TPreviewState grid = State(TLevel::Grid);
+  EXPECT_TRUE(preview.IsStale(shown, grid, 120, 90));
+  const TPreviewFrame& frame = preview.Draw(shown, grid, 120, 90);
+  EXPECT_FALSE(preview.IsStale(shown, grid, 120, 90));
+  EXPECT_TRUE(preview.IsStale(shown, State(TLevel::Grid, Zoomed(TView{}, 120)), 120, 90));
+  EXPECT_TRUE(preview.IsStale(shown, grid, 121, 90));
+  EXPECT_TRUE(preview.IsStale({settings, 2}, grid, 120, 90));
+  EXPECT_TRUE(preview.IsStale(shown, State(TLevel::Low), 120, 90));
 
   const auto record = GeneratedRecord(settings, 1);
   const TImage coil = RenderCoilPicture({.points = record->CP,
@@ -115,11 +123,11 @@ TEST(TCoilPreview, DrawsTheGeneratorsCoilAndRedrawsOnlyWhatChanged) {
 TEST(TCoilPreview, DrawsTheLevelShownAndNamesIt) {
   const TShownCoil shown{TCoilSettings{}, 0};
   const auto coil = Generated(shown);
-  TCoilPreview preview;
+  TCoilPreview preview(96, TCrossingWait::ForEachCoil, TFigureWork::Skipped);
   for (const TLevelInfo& info : kLevels) {
     if (info.level == TLevel::Grid) continue;
     const TLevelMesh& level = coil->levels.At(info.level);
-    const TPreviewFrame& frame = preview.Draw(shown, info.level, TView{}, 120, 90);
+    const TPreviewFrame& frame = preview.Draw(shown, State(info.level), 120, 90);
     EXPECT_EQ(frame.coil.rgb,
               RenderCoilPicture({.points = level.CP(),
                                  .grid = level.grid,
@@ -146,17 +154,18 @@ TEST(TCoilPreview, TakesTheCrossingsFromTheBackgroundWhenTheyCome) {
   const std::vector<TStatusLine> complete = PreviewStatus(shown);
   std::vector<TStatusLine> unanswered = complete;
   unanswered.pop_back();  // the crossings
-  TCoilPreview preview(96, TCrossingWait::InBackground);
+  TCoilPreview preview(96, TCrossingWait::InBackground, TFigureWork::Skipped);
+  const TPreviewState grid = State(TLevel::Grid);
   // At once: without the crossings, unless the search was quicker than the frame.
-  const std::vector<TStatusLine> first = preview.Draw(shown, TLevel::Grid, TView{}, 120, 90).status;
+  const std::vector<TStatusLine> first = preview.Draw(shown, grid, 120, 90).status;
   EXPECT_TRUE(first == unanswered || first == complete);
-  for (int i = 0; i < 1000 && preview.CrossingsPending(); ++i) {
+  for (int i = 0; i < 1000 && preview.AnswersPending(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ASSERT_FALSE(preview.CrossingsPending());
-  EXPECT_EQ(preview.Status(shown, TLevel::Grid), complete);
-  EXPECT_EQ(preview.IsStale(shown, TLevel::Grid, TView{}, 120, 90), first != complete);
-  EXPECT_EQ(preview.Draw(shown, TLevel::Grid, TView{}, 120, 90).status, complete);
+  ASSERT_FALSE(preview.AnswersPending());
+  EXPECT_EQ(preview.Status(shown, grid), complete);
+  EXPECT_EQ(preview.IsStale(shown, grid, 120, 90), first != complete);
+  EXPECT_EQ(preview.Draw(shown, grid, 120, 90).status, complete);
 }
 
 TEST(PreviewLevel, IsTheGridFirstAndEachLevelHasItsDigit) {
@@ -168,6 +177,44 @@ TEST(PreviewLevel, IsTheGridFirstAndEachLevelHasItsDigit) {
   EXPECT_EQ(LevelOfDigit(7), std::nullopt);
 }
 
+// The status says from how far the viewer draws the level shown and how far off it is there, for
+// the prim and the detail of the state, and the size to pick; the figures follow a change of
+// the prim, in the window's preview from a thread of their own.
+TEST(TCoilPreview, MeasuresTheLevelShownOnThePrimAndAdvisesASize) {
+  const TDecimalSeparatorScope comma(u',');
+  const TShownCoil shown{TCoilSettings{}, 0};
+  TCoilPreview preview;
+  const auto linesOf = [](const std::vector<TStatusLine>& status) {
+    std::vector<std::u16string> texts;
+    for (const TStatusLine& line : status) texts.push_back(line.Text());
+    return texts;
+  };
+  const auto has = [&](const std::vector<TStatusLine>& status, std::u16string_view start) {
+    for (const std::u16string& text : linesOf(status)) {
+      if (text.starts_with(start)) return true;
+    }
+    return false;
+  };
+  const std::vector<TStatusLine> medium = preview.Status(shown, State(TLevel::Medium));
+  EXPECT_TRUE(has(medium, u"Seen from 4,50 to 17,0 m, off by ")) << testing::PrintToString(medium);
+  EXPECT_TRUE(has(medium, u"Size 8x128 keeps it better from afar: "))
+      << testing::PrintToString(medium);
+  EXPECT_TRUE(has(preview.Status(shown, State(TLevel::High)), u"Seen up to 4,50 m, off by "));
+  EXPECT_TRUE(has(preview.Status(shown, State(TLevel::Lowest)), u"Seen beyond 31,5 m, off by "));
+  EXPECT_TRUE(has(preview.Status(shown, State(TLevel::Physics)), u"Off by "));
+  EXPECT_FALSE(has(preview.Status(shown, State(TLevel::Grid)), u"Seen "));
+
+  TPreviewState larger = State(TLevel::Medium);
+  larger.prim = {2, 2, 2};
+  larger.volumeDetail = 2;
+  TCoilPreview background(96, TCrossingWait::InBackground);
+  background.Status(shown, larger);
+  for (int i = 0; i < 1000 && background.AnswersPending(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(has(background.Status(shown, larger), u"Seen from 20,3 to 76,4 m, off by "));
+}
+
 // A coil beyond the map's cube: the picture marks the points that the map flattens, and the map
 // is shown flattened, as it is written.
 TEST(TCoilPreview, MarksWhatTheMapFlattensAndShowsTheMapAsItIs) {
@@ -175,8 +222,8 @@ TEST(TCoilPreview, MarksWhatTheMapFlattensAndShowsTheMapAsItIs) {
   fat.DiameterTop = fat.DiameterBottom = 255;
   fat.WidthTop = fat.WidthBottom = 100;
   const TShownCoil shown{fat, 0};
-  TCoilPreview preview;
-  const TPreviewFrame& frame = preview.Draw(shown, TLevel::Grid, TView{}, 120, 90);
+  TCoilPreview preview(96, TCrossingWait::ForEachCoil, TFigureWork::Skipped);
+  const TPreviewFrame& frame = preview.Draw(shown, State(TLevel::Grid), 120, 90);
 
   auto record = std::make_unique<TSPCtrlState>();
   TCoilSettings generated = fat;

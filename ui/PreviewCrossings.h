@@ -1,61 +1,52 @@
-// TCrossingSearch: whether the consumers' meshes of a coil cross themselves, looked for away from
-// the preview's frames. The search takes milliseconds a level; a frame has 16 in all, and a
-// dragged thumb asks for a new coil every frame, so the preview draws at once with the last
-// answer it has and takes the new one when it comes.
+// The preview's searches that take longer than a frame, each away from the frames
+// (TBackgroundWork): whether the consumers' meshes of a coil cross themselves (milliseconds a
+// level: a dragged thumb asks for a new coil every frame), and the levels' figures with the size
+// to advise (tens of milliseconds: every grid size is built and measured).
 #pragma once
 
 #include <array>
-#include <condition_variable>
-#include <cstdint>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "coil/ShownCoil.h"
+#include "inspect/GridAdvice.h"
+#include "inspect/LevelError.h"
+#include "inspect/PrimScale.h"
 #include "sculptmap/MapConsumers.h"
+#include "ui/BackgroundWork.h"
 
 namespace coil {
 
-class TCrossingSearch {
- public:
-  /// Whether each level but the grid crosses itself, in the order of TConsumerMeshes::levels.
-  using TCrossings = std::array<bool, kLevelCount - 1>;
-  struct TAnswer {
-    std::uint64_t question = 0;  // 0: none yet
-    TCrossings crosses{};
-  };
-
-  /// On a thread of its own (`inBackground`), started at the first question; else each question
-  /// is answered as it is asked.
-  explicit TCrossingSearch(bool inBackground);
-  /// Ends the search's thread, after the question it is on.
-  ~TCrossingSearch();
-  TCrossingSearch(const TCrossingSearch&) = delete;
-  TCrossingSearch& operator=(const TCrossingSearch&) = delete;
-
-  /// Asks about the levels of `meshes` (copied), as question number `question`, greater than the
-  /// last: a question that the search has not begun is dropped for it.
-  void Ask(std::uint64_t question, const TConsumerMeshes& meshes);
-  /// The answer to the latest question that has been answered.
-  TAnswer Latest() const;
-
- private:
-  struct TQuestion {
-    std::uint64_t number;
-    std::array<std::vector<TIntPoint>, kLevelCount - 1> channels;
-    std::array<std::vector<TIndexTriangle>, kLevelCount - 1> faces;
-    std::array<bool, kLevelCount - 1> asked;  // built, and no sphere
-  };
-  static TAnswer Answered(const TQuestion& question);
-  void Run();
-
-  const bool inBackground_;
-  mutable std::mutex mutex_;
-  std::condition_variable asked_;
-  std::optional<TQuestion> next_;
-  TAnswer latest_;
-  bool ending_ = false;
-  std::thread thread_;  // last: started once the rest is there
+/// The levels' meshes that the crossing search looks at: the channels and faces of each level but
+/// the grid that is built and no sphere, in the order of TConsumerMeshes::levels.
+struct TCrossingQuestion {
+  std::array<std::vector<TIntPoint>, kLevelCount - 1> channels;
+  std::array<std::vector<TIndexTriangle>, kLevelCount - 1> faces;
+  std::array<bool, kLevelCount - 1> asked{};
 };
+/// Whether each of them crosses itself.
+using TCrossings = std::array<bool, kLevelCount - 1>;
+
+/// The question about `meshes`, copied.
+TCrossingQuestion CrossingQuestion(const TConsumerMeshes& meshes);
+TCrossings Crossings(const TCrossingQuestion& question);
+
+using TCrossingSearch = TBackgroundWork<TCrossingQuestion, TCrossings>;
+
+/// The coil, the prim and the viewer's detail that the figures are of.
+struct TFigureQuestion {
+  TShownCoil coil;
+  TPrimScale prim;
+  double volumeDetail;
+  bool operator==(const TFigureQuestion&) const = default;
+};
+/// The figures of each level, and the size to advise if there is one.
+struct TFigureAnswer {
+  std::optional<TCoilFigures> figures;
+  std::optional<TGridAdvice> advice;
+};
+TFigureAnswer Figures(const TFigureQuestion& question);
+
+using TFigureSearch = TBackgroundWork<TFigureQuestion, TFigureAnswer>;
 
 }  // namespace coil

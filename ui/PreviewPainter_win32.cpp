@@ -47,18 +47,18 @@ TPreviewLayout TPreviewPainter::Layout(int width, int height,
   return PreviewLayout(width, height, pixelsPerInch_, status, textWidth, rowHeight_);
 }
 
-void TPreviewPainter::Paint(HDC dc, int width, int height, const TShownCoil& shown, TLevel level,
-                            const TView& view) {
+void TPreviewPainter::Paint(HDC dc, int width, int height, const TShownCoil& shown,
+                            const TPreviewState& state) {
   if (prepared_.valid()) prepared_.get();
-  Render(width, height, shown, level, view);
+  Render(width, height, shown, state);
   Checked(BitBlt(dc, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY), "BitBlt");
 }
 
-void TPreviewPainter::Prepare(int width, int height, const TShownCoil& shown, TLevel level,
-                              const TView& view) noexcept {
+void TPreviewPainter::Prepare(int width, int height, const TShownCoil& shown,
+                              const TPreviewState& state) noexcept {
   try {
-    prepared_ = std::async(std::launch::async, [this, width, height, shown, level, view] {
-      Render(width, height, shown, level, view);
+    prepared_ = std::async(std::launch::async, [this, width, height, shown, state] {
+      Render(width, height, shown, state);
     });
   } catch (...) {
     // No thread: the first paint draws the frame itself.
@@ -69,14 +69,14 @@ std::optional<TLevel> TPreviewPainter::LevelAt(int x, int y) const {
   return coil::LevelAt(layout_, x, y);
 }
 
-void TPreviewPainter::Render(int width, int height, const TShownCoil& shown, TLevel level,
-                             const TView& view) {
+void TPreviewPainter::Render(int width, int height, const TShownCoil& shown,
+                             const TPreviewState& state) {
   width = std::max(1, width), height = std::max(1, height);
   const bool resized = width != width_ || height != height_;
   if (resized) Resize(width, height);
-  const TPreviewLayout layout = Layout(width, height, preview_.Status(shown, level));
-  if (resized || preview_.IsStale(shown, level, view, layout.coil.width, layout.coil.height)) {
-    Draw(preview_.Draw(shown, level, view, layout.coil.width, layout.coil.height), layout, level);
+  const TPreviewLayout layout = Layout(width, height, preview_.Status(shown, state));
+  if (resized || preview_.IsStale(shown, state, layout.coil.width, layout.coil.height)) {
+    Draw(preview_.Draw(shown, state, layout.coil.width, layout.coil.height), layout, state.level);
     layout_ = layout;
   }
 }

@@ -16,6 +16,7 @@
 #include "toolkit/Handles_win32.h"
 #include "ui/CoilPreview.h"
 #include "ui/PreviewLayout.h"
+#include "ui/PreviewState.h"
 
 namespace coil {
 
@@ -28,25 +29,23 @@ class TPreviewPainter {
   /// in the status font.
   TPreviewLayout Layout(int width, int height, const std::vector<TStatusLine>& status) const;
 
-  /// Paints the frame of `shown` at `level` seen from `view` into `dc`, a client area of
+  /// Paints the frame of `shown` at `state`'s level seen from its view into `dc`, a client area of
   /// `width` x `height`.
-  void Paint(HDC dc, int width, int height, const TShownCoil& shown, TLevel level,
-             const TView& view);
+  void Paint(HDC dc, int width, int height, const TShownCoil& shown, const TPreviewState& state);
 
   /// Starts drawing the frame that Paint would draw for these on a thread of its own: the next
   /// paint waits for it, and takes its failure. Without a thread, the paint draws it.
-  void Prepare(int width, int height, const TShownCoil& shown, TLevel level,
-               const TView& view) noexcept;
+  void Prepare(int width, int height, const TShownCoil& shown, const TPreviewState& state) noexcept;
 
   /// The level whose toggle holds pixel (x, y) of the frame last painted, if one does.
   std::optional<TLevel> LevelAt(int x, int y) const;
 
-  /// Whether the status last painted waits for what the search of crossings will find.
-  bool CrossingsPending() const { return preview_.CrossingsPending(); }
+  /// Whether the status last painted waits for what the searches will find.
+  bool AnswersPending() const { return preview_.AnswersPending(); }
 
  private:
   /// Draws the frame into the bitmap, unless it is there already.
-  void Render(int width, int height, const TShownCoil& shown, TLevel level, const TView& view);
+  void Render(int width, int height, const TShownCoil& shown, const TPreviewState& state);
   void Resize(int width, int height);
   void Draw(const TPreviewFrame& frame, const TPreviewLayout& layout, TLevel level);
   void DrawToggles(const TPreviewLayout& layout, TLevel level);

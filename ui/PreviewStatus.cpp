@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "coil/CoilGenerator.h"
+#include "coil/CoilParameters.h"
 #include "text/DecimalText.h"
+#include "text/SignificantText.h"
 #include "text/Widened.h"
 #include "toolkit/Locale.h"
 
@@ -105,6 +107,45 @@ TStatusLine Shown(const TCoilReport& report, TLevel level) {
   return TStatusLine::Items(std::move(items), false);
 }
 
+// A measured figure to three significant figures, with the locale's decimal separator.
+std::u16string Figure(double value) {
+  std::u16string text = Widened(SignificantText(value));
+  std::replace(text.begin(), text.end(), u'.', DecimalSeparator());
+  return text;
+}
+
+// The line of the level shown's figures: from how far the viewer draws it and how far off it is
+// there, on the screen where it has it and on the prim.
+std::optional<TStatusLine> FiguresLine(const TLevelFigures& figures) {
+  if (!figures.errorMetres) return std::nullopt;
+  const std::u16string metres = Figure(*figures.errorMetres) + u" m";
+  const std::u16string off =
+      figures.errorPixels ? u"off by " + Figure(*figures.errorPixels) + u" px (" + metres + u")"
+                          : u"off by " + metres;
+  if (figures.level == TLevel::Physics) return TStatusLine::Items({u"Off by " + metres}, false);
+  const TDistanceRange& range = figures.distances;
+  std::u16string seen;
+  if (!range.Drawn()) {
+    seen = u"Never drawn,";
+  } else if (std::isinf(range.farthest)) {
+    seen = u"Seen beyond " + Figure(range.nearest) + u" m,";
+  } else if (range.nearest == 0) {
+    seen = u"Seen up to " + Figure(range.farthest) + u" m,";
+  } else {
+    seen = u"Seen from " + Figure(range.nearest) + u" to " + Figure(range.farthest) + u" m,";
+  }
+  return TStatusLine::Items({seen, off}, false);
+}
+
+// The line of advice: the size that keeps more of the coil from afar, and by how much.
+TStatusLine AdviceLine(const TGridAdvice& advice) {
+  return TStatusLine::Items(
+      {u"Size " + Widened(SizeLabel(advice.sizeCode)) + u" keeps it better from afar:",
+       Figure(advice.worstPixels) + u" px off at worst, against " +
+           Figure(advice.currentWorstPixels) + u" px"},
+      false);
+}
+
 }  // namespace
 
 TStatusLine TStatusLine::Items(std::vector<std::u16string> items, bool isWarning) {
@@ -172,6 +213,11 @@ std::optional<TStatusLine> OverlapStatus(const std::vector<TTurnOverlap>& overla
 
 std::vector<TStatusLine> PreviewStatus(const TCoilReport& report, TLevel shownLevel) {
   std::vector<TStatusLine> lines{Shown(report, shownLevel)};
+  if (report.figures && shownLevel != TLevel::Grid) {
+    const TLevelFigures& figures = report.figures->at(static_cast<std::size_t>(shownLevel) - 1);
+    if (auto line = FiguresLine(figures)) lines.push_back(std::move(*line));
+  }
+  if (report.advice) lines.push_back(AdviceLine(*report.advice));
 
   std::vector<std::u16string> heights;
   if (report.topMoved) heights.push_back(Moved(u"Z top ", *report.topMoved));
