@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "coil/CoilGenerator.h"
 #include "formats/ObjWriter.h"
@@ -12,6 +15,7 @@
 #include "render/CoilPicture.h"
 #include "sculptmap/SculptMap.h"
 #include "testing/coilgen/TestFiles.h"
+#include "tools/coilgen/Coilgen.h"
 
 namespace {
 
@@ -90,6 +94,24 @@ void BM_PreviewPng(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreviewPng)->Unit(benchmark::kMillisecond);
+
+// coilgen --check as a run of the command makes it, in the process: the coil generated and
+// inspected (the overlaps, the map, the consumers' meshes and their crossings, each level's
+// distances and errors, the size to advise), and its lines written; for the default coil, and for
+// the largest grids along and around with the most half turns that they hold.
+void BM_Check(benchmark::State& state, std::vector<std::string_view> args) {
+  args.insert(args.begin(), "--check");
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(RunCoilgen(args, out, err));
+  }
+}
+BENCHMARK_CAPTURE(BM_Check, Defaults, {})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Check, Size4x256HalfTurns168, {"--size", "4x256", "--half-turns", "168"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Check, Size256x4, {"--size", "256x4"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Check, Size8x128HalfTurns82, {"--size", "8x128", "--half-turns", "82"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

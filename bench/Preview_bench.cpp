@@ -5,6 +5,9 @@
 // scripts/preview-timing.sh.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include "coil/CoilParameters.h"
 #include "ui/CoilPreview.h"
 #include "ui/PreviewLayout.h"
@@ -47,6 +50,31 @@ BENCHMARK(BM_PreviewFrame)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {96, 144, 192}, {0, 3}})
     ->ArgNames({"size code", "dpi", "level"})
     ->Unit(benchmark::kMillisecond);
+
+// The window's preview from a change of a control to its status with the figures of the levels
+// and the size to advise, which come from a thread of their own: the time that the status of a
+// new coil waits for them.
+void BM_ChangeToAdvice(benchmark::State& state) {
+  TCoilPreview preview(96, TCrossingWait::InBackground);
+  const TPreviewState shownState;
+  TShownCoil shown{TCoilSettings{}, static_cast<std::int32_t>(state.range(0))};
+  shown.settings.TotalCoils =
+      std::min(4, CoilParameter(&TCoilSettings::TotalCoils).Max(shown.sizeCode));
+  int frame = 0;
+  for (auto _ : state) {
+    shown.settings.WidthTop = 20 + frame++ % 2;
+    preview.Status(shown, shownState);
+    while (preview.AnswersPending()) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      preview.Status(shown, shownState);
+    }
+  }
+}
+BENCHMARK(BM_ChangeToAdvice)
+    ->DenseRange(0, 6, 1)
+    ->ArgName("size code")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
