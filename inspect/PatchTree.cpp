@@ -14,9 +14,10 @@ namespace coil {
 namespace {
 
 constexpr std::int32_t kLeafPatches = 4;
-// Splits that one distance may make before it settles for the range that it has: far more than
-// any surface here needs (each split quarters a patch's chord bound).
-constexpr std::int32_t kMostSplits = 4096;
+// Splits that one distance may make before it settles for the range that it has: more than any
+// coil's surface needs (each split quarters a patch's chord bound), few enough that a surface
+// flattened by its prim, all of whose patches are about as near, costs no more.
+constexpr std::int32_t kMostSplits = 256;
 
 double Coordinate(TVec p, int axis) {
   return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
