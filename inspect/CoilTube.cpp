@@ -153,7 +153,8 @@ double TCoilTube::ChordBound(std::int32_t piece, const TParamRect& rect) const {
   if (!s.circle) return 0;
   const double w = kind == 1 ? Wt_ : Wb_;
   const double sine = SinCos((rect.v1 - rect.v0) / 4).sin;
-  return 2 * rect.u1 * w * sine * sine * kGridToPrim * std::max({relative_.x, relative_.y, relative_.z});
+  return 2 * rect.u1 * w * sine * sine * kGridToPrim *
+         std::max({relative_.x, relative_.y, relative_.z});
 }
 
 double TCoilTube::InterpolationBound(std::int32_t piece, const TParamRect& rect) const {

@@ -51,10 +51,10 @@ class TCoilTube : public TParametricSurface {
   TCoilSettings settings_;
   TVec relative_;
   double Rt_, Rb_, Wt_, Wb_, Zt_, Zb_;  // the ends' helix radii, tube radii and heights
-  double d_;                             // the winding direction
-  double turn_;                          // the body's turn, d pi TotalCoils
-  std::int32_t sides_;                   // of the polygon; 0 for the circle
-  std::int32_t segments_;                // pieces of each kind: 1 for the circle, else sides_
+  double d_;                            // the winding direction
+  double turn_;                         // the body's turn, d pi TotalCoils
+  std::int32_t sides_;                  // of the polygon; 0 for the circle
+  std::int32_t segments_;               // pieces of each kind: 1 for the circle, else sides_
   std::array<std::array<double, 2>, 9> corners_;  // corner k at (a, b); corner sides_ = corner 0
   std::array<std::int32_t, 2> bodyDivisions_, capDivisions_;
 };

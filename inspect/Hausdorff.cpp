@@ -36,8 +36,8 @@ struct TRegion {
   double low, high;  // the distance from the centre
   double radius;     // of a sphere about the centre that holds the region
   TVec centre;
-  std::int32_t node;  // of `from`'s tree, or -1 for the patch
-  bool settled;       // its distance as closely as the search needs it
+  std::int32_t node;         // of `from`'s tree, or -1 for the patch
+  bool settled;              // its distance as closely as the search needs it
   std::int32_t hint;         // the patch of `to` nearest to its centre
   std::array<TVec, 3> near;  // the triangle of that patch nearest to it
   double nearChord;          // `to` lies within it of that triangle; negative: none to use
@@ -93,8 +93,8 @@ class TFarthestSearch {
     while (!open_.empty()) {
       const TRegion& region = open_.top();
       if (region.node < 0) {
-        Keep(dropped_, {region.upper, region.centre, region.radius, region.patch.piece,
-                        region.patch.rect});
+        Keep(dropped_,
+             {region.upper, region.centre, region.radius, region.patch.piece, region.patch.rect});
       }
       open_.pop();
     }
@@ -115,8 +115,8 @@ class TFarthestSearch {
     if (region.upper > best_ + Slack()) {
       open_.push(region);
     } else if (region.node < 0) {
-      Keep(dropped_, {region.upper, region.centre, region.radius, region.patch.piece,
-                      region.patch.rect});
+      Keep(dropped_,
+           {region.upper, region.centre, region.radius, region.patch.piece, region.patch.rect});
     }
   }
   void Push(const std::optional<TRegion>& region) {
@@ -159,8 +159,8 @@ class TFarthestSearch {
       for (const TVec& c : patch.corners) {
         corners = std::max(corners, TriangleDistanceSquared(c, t[0], t[1], t[2]));
       }
-      const double upper = std::min(centre + region.radius, std::sqrt(corners) + patch.chord) +
-                           parent.nearChord;
+      const double upper =
+          std::min(centre + region.radius, std::sqrt(corners) + patch.chord) + parent.nearChord;
       if (upper <= best_ + Slack()) return std::nullopt;
     }
     ++measured_;
@@ -176,8 +176,8 @@ class TFarthestSearch {
     for (const TVec& c : patch.corners) {
       corners = std::max(corners, TriangleDistanceSquared(c, t[0], t[1], t[2]));
     }
-    region.upper = std::min(region.high + region.radius,
-                            std::sqrt(corners) + near.chord + patch.chord);
+    region.upper =
+        std::min(region.high + region.radius, std::sqrt(corners) + near.chord + patch.chord);
     best_ = std::max(best_, region.low);
     Offer({region.low, region.centre, region.radius, patch.piece, r});
     return region;
@@ -199,7 +199,7 @@ class TFarthestSearch {
     const double alongV = Length(c[2] - c[0]) + Length(c[3] - c[1]);
     const TParamRect& r = patch.rect;
     const double u = 0.5 * (r.u0 + r.u1), v = 0.5 * (r.v0 + r.v1);
-    const bool byU = u > r.u0 && u < r.u1, byV = v > r.v0 && v < r.v1;
+    const bool byU = u > r.u0 && u<r.u1, byV = v> r.v0 && v < r.v1;
     bool halveU = false, halveV = false;
     if (std::max(acrossU, acrossV) > 0.1 * Slack() &&
         (acrossU > 2 * acrossV || acrossV > 2 * acrossU)) {

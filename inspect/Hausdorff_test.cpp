@@ -57,10 +57,8 @@ TEST(HausdorffDistance, OfPolyhedraInASphereIsItsBulgeOverTheirFaces) {
   for (const auto& c : cases) {
     const TTriangleSurface faces(c.faces);
     const TPatchTree faceTree(faces);
-    EXPECT_NEAR(HausdorffDistance(sphereTree, faceTree), c.distance, 1e-4 * c.distance)
-        << c.name;
-    EXPECT_NEAR(HausdorffDistance(faceTree, sphereTree), c.distance, 1e-4 * c.distance)
-        << c.name;
+    EXPECT_NEAR(HausdorffDistance(sphereTree, faceTree), c.distance, 1e-4 * c.distance) << c.name;
+    EXPECT_NEAR(HausdorffDistance(faceTree, sphereTree), c.distance, 1e-4 * c.distance) << c.name;
   }
 }
 

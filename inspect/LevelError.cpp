@@ -39,8 +39,7 @@ constexpr std::int32_t kDeepestCut = 8;
 // The parts of `level`'s faces that the map through the tube's parameters does not keep within
 // `limit` of the tube: a face whose corners' points of the tube lie on different pieces whole, and
 // otherwise the sub-triangles, each side halved as often as needed, that the map cannot keep.
-std::vector<std::array<TVec, 3>> PartsBeyond(const TLevelMesh& mesh,
-                                             const TTriangleSurface& level,
+std::vector<std::array<TVec, 3>> PartsBeyond(const TLevelMesh& mesh, const TTriangleSurface& level,
                                              const TPatchTree& tube, double limit) {
   const TParametricSurface& surface = tube.Surface();
   struct TCorner {
@@ -72,9 +71,8 @@ std::vector<std::array<TVec, 3>> PartsBeyond(const TLevelMesh& mesh,
       return TMapped{x, at, std::sqrt(Dot(x - q, x - q))};
     };
     open.clear();
-    open.push_back({{mapped(face[0], c[0].at), mapped(face[1], c[1].at),
-                     mapped(face[2], c[2].at)},
-                    0});
+    open.push_back(
+        {{mapped(face[0], c[0].at), mapped(face[1], c[1].at), mapped(face[2], c[2].at)}, 0});
     while (!open.empty()) {
       const auto [t, depth] = open.back();
       open.pop_back();
@@ -103,8 +101,7 @@ std::vector<std::array<TVec, 3>> PartsBeyond(const TLevelMesh& mesh,
 
 }  // namespace
 
-std::optional<double> LevelError(const TLevelMesh& mesh, const TCoilSurface& coil,
-                                 double ceiling) {
+std::optional<double> LevelError(const TLevelMesh& mesh, const TCoilSurface& coil, double ceiling) {
   if (!mesh.Built()) return std::nullopt;
   const double unit = coil.Unit();
   const double over = unit > 0 ? ceiling / unit : std::numeric_limits<double>::infinity();

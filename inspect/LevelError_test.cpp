@@ -126,9 +126,8 @@ TEST(LevelFigures, AreFiniteForAnyCoilAndPrim) {
     std::int32_t code;
     TPrimScale scale;
   } cases[] = {
-      {thick, 3, {1, 1, 1}},       {wide, 2, {1e-6, 1e-6, 1e-6}},
-      {unwound, 0, {4, 0.01, 1}},  {unknownShape, 99, {10, 1, 1}},
-      {TCoilSettings{}, -1, {0, 0, 0}},
+      {thick, 3, {1, 1, 1}},          {wide, 2, {1e-6, 1e-6, 1e-6}},    {unwound, 0, {4, 0.01, 1}},
+      {unknownShape, 99, {10, 1, 1}}, {TCoilSettings{}, -1, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     const auto meshes = MeshesOf(c.settings, c.code);

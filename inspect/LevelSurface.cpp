@@ -55,7 +55,8 @@ TEllipsoidSurface::TEllipsoidSurface(TVec radii, double chord)
     : radii_(radii), largest_(std::max({radii.x, radii.y, radii.z})) {
   // ChordBound over a patch of sides du = dv = pi / n is (2 pi / n)^2 largest / 8.
   const double n = largest_ > 0 && chord > 0 ? kPi / std::sqrt(2 * chord / largest_) : 1.0;
-  divisions_ = static_cast<std::int32_t>(std::clamp(std::ceil(n), 2.0, 1.0 * kMostEllipsoidDivisions));
+  divisions_ =
+      static_cast<std::int32_t>(std::clamp(std::ceil(n), 2.0, 1.0 * kMostEllipsoidDivisions));
 }
 
 TParamRect TEllipsoidSurface::Domain(std::int32_t) const {

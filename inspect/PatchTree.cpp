@@ -1,14 +1,15 @@
 // The tree is built top-down, each node's patches split in half at the median of their centres
 // along the box's longest side. A distance is found in two steps: a walk of the tree, nearer child
-// first, that keeps every coarse patch whose lower bound (its triangles' distance less its chord
-// bound) beats the best upper bound so far; then, while the range is wider than asked, the patch
-// of the least lower bound is split into four, best first.
+// first, from a hinted patch's bound if there is one, that keeps every patch whose lower bound
+// (its triangles' distance less its chord bound) beats the best upper bound so far; then, while
+// the range is wider than asked, the patch of the least lower bound is split into four, best
+// first. Asked for no closer than the coarse patches give, the walk needs keep only the least
+// lower bound.
 #include "inspect/PatchTree.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 namespace coil {
 namespace {
@@ -28,9 +29,9 @@ TVec Centre(const TBox& box) {
 }
 
 TBox Union(const TBox& a, const TBox& b) {
-  return {{std::min(a.low.x, b.low.x), std::min(a.low.y, b.low.y), std::min(a.low.z, b.low.z)},
-          {std::max(a.high.x, b.high.x), std::max(a.high.y, b.high.y),
-           std::max(a.high.z, b.high.z)}};
+  return {
+      {std::min(a.low.x, b.low.x), std::min(a.low.y, b.low.y), std::min(a.low.z, b.low.z)},
+      {std::max(a.high.x, b.high.x), std::max(a.high.y, b.high.y), std::max(a.high.z, b.high.z)}};
 }
 
 // A patch of the tree (`sub` < 0) or one split from it (the `sub`th of the splits kept), its
@@ -129,8 +130,10 @@ std::array<TPatch, 4> SplitPatch(const TParametricSurface& surface, const TPatch
   const TParamRect& r = patch.rect;
   const double u = 0.5 * (r.u0 + r.u1), v = 0.5 * (r.v0 + r.v1);
   const TVec middle = surface.Point(patch.piece, u, v);
-  const TVec bottom = surface.Point(patch.piece, u, r.v0), top = surface.Point(patch.piece, u, r.v1);
-  const TVec left = surface.Point(patch.piece, r.u0, v), right = surface.Point(patch.piece, r.u1, v);
+  const TVec bottom = surface.Point(patch.piece, u, r.v0),
+             top = surface.Point(patch.piece, u, r.v1);
+  const TVec left = surface.Point(patch.piece, r.u0, v),
+             right = surface.Point(patch.piece, r.u1, v);
   const std::array<TVec, 4>& c = patch.corners;
   const auto child = [&](const TParamRect& rect, std::array<TVec, 4> corners) {
     TPatch p;
@@ -164,8 +167,9 @@ TPatchTree::TPatchTree(const TParametricSurface& surface) : surface_(&surface) {
     const std::array<std::int32_t, 2> n = surface.Divisions(piece);
     for (std::int32_t i = 0; i < n[0]; ++i) {
       for (std::int32_t j = 0; j < n[1]; ++j) {
-        const TParamRect rect{d.u0 + (d.u1 - d.u0) * i / n[0], d.u0 + (d.u1 - d.u0) * (i + 1) / n[0],
-                              d.v0 + (d.v1 - d.v0) * j / n[1], d.v0 + (d.v1 - d.v0) * (j + 1) / n[1]};
+        const TParamRect rect{
+            d.u0 + (d.u1 - d.u0) * i / n[0], d.u0 + (d.u1 - d.u0) * (i + 1) / n[0],
+            d.v0 + (d.v1 - d.v0) * j / n[1], d.v0 + (d.v1 - d.v0) * (j + 1) / n[1]};
         patches_.push_back(MakePatch(surface, piece, rect));
         coarseWidth_ = std::max(coarseWidth_, 2 * patches_.back().chord);
       }
@@ -220,12 +224,10 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
   // Asked for no closer than the coarse patches give, it needs only their least bounds.
   const bool coarse = tolerance >= coarseWidth_;
   double leastLow = kInfinity;
-  // The patches that may hold the nearest point, and the splits of them, kept between calls to
-  // spare their allocation.
-  thread_local std::vector<TBounded> open;
-  thread_local std::vector<TPatch> splits;
-  open.clear();
-  splits.clear();
+  // The patches that may hold the nearest point, and the splits of them: only for a range closer
+  // than the coarse patches give.
+  std::vector<TBounded> open;
+  std::vector<TPatch> splits;
   const auto patchOf = [&](const TBounded& b) -> const TPatch& {
     return b.sub < 0 ? patches_[static_cast<std::size_t>(b.coarse)]
                      : splits[static_cast<std::size_t>(b.sub)];
@@ -242,11 +244,10 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
       nearest.patch = b.coarse;
       nearest.piece = p.piece;
       const TParamRect& r = p.rect;
-      nearest.parameters = b.triangle == 0
-                               ? std::array<std::array<double, 2>, 3>{{{r.u0, r.v0}, {r.u1, r.v0},
-                                                                       {r.u1, r.v1}}}
-                               : std::array<std::array<double, 2>, 3>{{{r.u0, r.v0}, {r.u1, r.v1},
-                                                                       {r.u0, r.v1}}};
+      nearest.parameters =
+          b.triangle == 0
+              ? std::array<std::array<double, 2>, 3>{{{r.u0, r.v0}, {r.u1, r.v0}, {r.u1, r.v1}}}
+              : std::array<std::array<double, 2>, 3>{{{r.u0, r.v0}, {r.u1, r.v1}, {r.u0, r.v1}}};
     }
     if (!(b.low < nearest.distance.high)) return false;
     if (coarse) {
@@ -277,13 +278,15 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
       for (std::int32_t i = node.start; i < node.start + node.count; ++i) {
         if (hinted && i == hint) continue;
         const double bound = nearest.distance.high;
-        if (BoxDistanceSquared(point, boxes_[static_cast<std::size_t>(i)]) >= bound * bound) continue;
+        if (BoxDistanceSquared(point, boxes_[static_cast<std::size_t>(i)]) >= bound * bound)
+          continue;
         keep(Bound(point, patches_[static_cast<std::size_t>(i)], i, -1));
       }
       continue;
     }
     const double a = BoxDistanceSquared(point, nodes_[static_cast<std::size_t>(node.start)].box);
-    const double b = BoxDistanceSquared(point, nodes_[static_cast<std::size_t>(node.start + 1)].box);
+    const double b =
+        BoxDistanceSquared(point, nodes_[static_cast<std::size_t>(node.start + 1)].box);
     if (a <= b) {
       stack[depth++] = {node.start + 1, b};
       stack[depth++] = {node.start, a};

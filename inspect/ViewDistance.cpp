@@ -68,7 +68,8 @@ TViewDistances ViewDistances(const TPrimScale& scale, double volumeDetail) {
   const auto detailAt = [&](std::uint32_t bits) {
     return Detail(std::bit_cast<float>(bits), radius, k);
   };
-  const std::uint32_t infinity = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::infinity());
+  const std::uint32_t infinity =
+      std::bit_cast<std::uint32_t>(std::numeric_limits<float>::infinity());
   // The least float distance at which the detail is below `detail`: infinity if none is.
   const auto boundary = [&](std::int32_t detail) -> double {
     if (detailAt(0) < detail) return 0;

@@ -23,8 +23,8 @@ TEST(ViewDistances, OfAMetreCubeAreTheQuotedOnes) {
   }
 }
 
-const TPrimScale kScales[] = {{1, 1, 1}, {0.5, 2, 0.01}, {64, 64, 64}, {0.01, 0.01, 0.01},
-                              {3, 1, 10}};
+const TPrimScale kScales[] = {
+    {1, 1, 1}, {0.5, 2, 0.01}, {64, 64, 64}, {0.01, 0.01, 0.01}, {3, 1, 10}};
 const double kDetails[] = {0.5, 1, 2, 4, 8};
 
 // Each boundary is the float at which the rule's answer changes: the level there is the next

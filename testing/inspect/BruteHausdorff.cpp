@@ -56,7 +56,8 @@ struct TTriangles {
                         (triangle[0][1] + triangle[1][1] + triangle[2][1]) / 3,
                         (triangle[0][2] + triangle[1][2] + triangle[2][2]) / 3};
       double r = 0;
-      for (const TPoint& corner : triangle) r = std::max(r, std::sqrt(Dot(Sub(corner, c), Sub(corner, c))));
+      for (const TPoint& corner : triangle)
+        r = std::max(r, std::sqrt(Dot(Sub(corner, c), Sub(corner, c))));
       spheres.push_back({c, r});
     }
   }
