@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace coil {
 namespace {
@@ -93,7 +94,7 @@ TEST(ViewDistances, OfDegeneratePrimsAreRangesStill) {
 TEST(ScreenPixels, AreTheWindowsLinesOverTheViewsHeightThere) {
   // 60 degrees at sqrt(3) / 2 m from the camera: the window's 1080 lines span 1 m.
   EXPECT_NEAR(ScreenPixels(1, std::sqrt(3.0) / 2), 1080, 1e-9);
-  EXPECT_NEAR(ScreenPixels(0.01, 10), 0.01 * 1080 / (20 * std::tan(M_PI / 6)), 1e-12);
+  EXPECT_NEAR(ScreenPixels(0.01, 10), 0.01 * 1080 / (20 * std::tan(std::numbers::pi / 6)), 1e-12);
 }
 
 }  // namespace
