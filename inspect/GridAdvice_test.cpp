@@ -10,15 +10,19 @@
 namespace coil {
 namespace {
 
-// The figures of the coil of `coil` on the grid of `code`.
-TCoilFigures FiguresOf(const TCoilSurface& coil, std::int32_t code) {
+// The consumers' meshes of the coil of `coil` on the grid of `code`.
+std::unique_ptr<TConsumerMeshes> MeshesOf(const TCoilSurface& coil, std::int32_t code) {
   auto record = std::make_unique<TSPCtrlState>();
   TCoilSettings settings = coil.Settings();
   GenerateCoil(*record, settings, code);
   const TGridSize grid = GridSizeForCode(code);
-  TConsumerMeshes meshes;
-  BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, meshes, false);
-  return LevelFigures(meshes, coil);
+  auto meshes = std::make_unique<TConsumerMeshes>();
+  BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, *meshes, false);
+  return meshes;
+}
+
+double WorstOf(const TCoilSurface& coil, std::int32_t code) {
+  return WorstScreenError(*MeshesOf(coil, code), coil);
 }
 
 // The default coil keeps more of itself at the far levels on a grid of more rows: every size
@@ -28,18 +32,18 @@ TEST(AdviseGridSize, OfTheDefaultCoilIsTheBestSizeWhenFarBetter) {
   const TCoilSurface coil(TCoilSettings{}, {});
   const std::optional<TGridAdvice> advice = AdviseGridSize(coil, 0);
   ASSERT_TRUE(advice.has_value());
-  const double current = WorstScreenError(FiguresOf(coil, 0));
+  const TCoilFigures figures = LevelFigures(*MeshesOf(coil, 0), coil);
+  const double current = WorstScreenError(figures);
   EXPECT_NEAR(advice->currentWorstPixels, current, 1e-9);
-  EXPECT_NEAR(advice->worstPixels, WorstScreenError(FiguresOf(coil, advice->sizeCode)),
-              1e-3 * advice->worstPixels);
+  EXPECT_NEAR(advice->worstPixels, WorstOf(coil, advice->sizeCode), 1e-3 * advice->worstPixels);
   EXPECT_LE(advice->worstPixels, 0.75 * current);
   EXPECT_LE(advice->worstPixels, current - 2);
   for (const std::int32_t code : {1, 4, 6}) {
     if (code == advice->sizeCode) continue;
-    EXPECT_GT(WorstScreenError(FiguresOf(coil, code)), advice->worstPixels) << code;
+    EXPECT_GT(WorstOf(coil, code), advice->worstPixels) << code;
   }
   // From the current figures, the same advice.
-  const std::optional<TGridAdvice> given = AdviseGridSize(coil, 0, FiguresOf(coil, 0));
+  const std::optional<TGridAdvice> given = AdviseGridSize(coil, 0, figures);
   ASSERT_TRUE(given.has_value());
   EXPECT_EQ(given->sizeCode, advice->sizeCode);
   EXPECT_EQ(given->worstPixels, advice->worstPixels);
