@@ -73,27 +73,28 @@ TCoilTube::TCoilTube(const TCoilSettings& settings, TVec relative, double chord,
   }
 
   // The body: a cut of the turn for the first term, then of the cross-section for the other two,
-  // from the largest factors of either end. The turn takes most of the bound: the patches are
-  // then long along the tube, as the levels' faces are, and few.
+  // from the largest factors over the whole body and every side. The turn takes most of the
+  // bound: the patches are then long along the tube, as the levels' faces are, and few.
   const double toPrim = kGridToPrim * std::max({relative.x, relative.y, relative.z});
+  TCurvature most{0, 0, 0};
+  for (std::int32_t k = 0; k < segments_; ++k) {
+    const TCurvature m = CurvatureOf(Segment(k), 0, 1);
+    most = {std::max(most.tt, m.tt), std::max(most.tq, m.tq), std::max(most.qq, m.qq)};
+  }
   const TProfileSegment s = Segment(0);
-  const double rho = std::max(std::fabs(Rt_), std::fabs(Rb_)), w = std::max(Wt_, Wb_);
-  const double turn = std::fabs(turn_), a = sides_ == 0 ? 1.0 : 1.0;
-  const double r = std::fabs(d_) * rho + w * a;
-  const double rt = std::fabs(d_) * std::fabs(Rb_ - Rt_) + std::fabs(Wb_ - Wt_) * a;
-  const double Mtt = std::sqrt(turn * turn * turn * turn * r * r + 4 * turn * turn * rt * rt);
-  const double Mtq = s.Speed() * std::sqrt((Wb_ - Wt_) * (Wb_ - Wt_) + w * w * turn * turn);
-  const double Mqq = w * s.Bend();
+  const double w = std::max(Wt_, Wb_);
   const double target = chord / std::max(toPrim, 1e-300);
-  const double dt = Mtt > 0 ? std::min(1.0, std::sqrt(8 * kAlongShare * target / Mtt)) : 1.0;
+  const double dt =
+      most.tt > 0 ? std::min(1.0, std::sqrt(8 * kAlongShare * target / most.tt)) : 1.0;
+  // The largest dq with (dq^2 Mqq + 2 dt dq Mtq) / 8 within the rest of the bound.
   const double c = 8 * (1 - kAlongShare) * target;
-  const double crossing = dt * Mtq;
-  const double dq = c / (crossing + std::sqrt(crossing * crossing + Mqq * c));
+  const double crossing = dt * most.tq;
+  const double dq = c / (crossing + std::sqrt(crossing * crossing + most.qq * c));
   double nt = std::ceil(1 / dt), nq = std::ceil(s.Length() / std::min(dq, s.Length()));
   nq = std::max(nq, sides_ == 0 ? 4.0 : 1.0);
-  const double most = 1.0 * mostPatches / segments_;
-  if (!(nt * nq <= most)) {
-    const double coarser = std::sqrt(nt * nq / most);
+  const double allowed = 1.0 * mostPatches / segments_;
+  if (!(nt * nq <= allowed)) {
+    const double coarser = std::sqrt(nt * nq / allowed);
     nt = std::max(1.0, std::floor(nt / coarser));
     nq = std::max(1.0, std::floor(nq / coarser));
   }
@@ -168,20 +169,22 @@ double TCoilTube::InterpolationBound(std::int32_t piece, const TParamRect& rect)
          std::max({relative_.x, relative_.y, relative_.z});
 }
 
-double TCoilTube::BodyBound(const TProfileSegment& s, const TParamRect& rect) const {
-  const double toPrim = kGridToPrim * std::max({relative_.x, relative_.y, relative_.z});
-  const double dv = rect.v1 - rect.v0;
-  const TFrame f0 = FrameAt(rect.u0), f1 = FrameAt(rect.u1);
+TCoilTube::TCurvature TCoilTube::CurvatureOf(const TProfileSegment& s, double t0, double t1) const {
+  const TFrame f0 = FrameAt(t0), f1 = FrameAt(t1);
   const double rho = std::max(std::fabs(f0.rho), std::fabs(f1.rho));
   const double w = std::max(std::fabs(f0.w), std::fabs(f1.w));
   const double a = s.LargestA(), turn = std::fabs(turn_), dw = Wb_ - Wt_;
   const double r = std::fabs(d_) * rho + w * a;
   const double rt = std::fabs(d_) * std::fabs(Rb_ - Rt_) + std::fabs(dw) * a;
-  const double Mtt = std::sqrt(turn * turn * turn * turn * r * r + 4 * turn * turn * rt * rt);
-  const double Mtq = s.Speed() * std::sqrt(dw * dw + w * w * turn * turn);
-  const double Mqq = w * s.Bend();
-  const double dt = rect.u1 - rect.u0;
-  return (dt * dt * Mtt + 2 * dt * dv * Mtq + dv * dv * Mqq) / 8 * toPrim;
+  return {std::sqrt(turn * turn * turn * turn * r * r + 4 * turn * turn * rt * rt),
+          s.Speed() * std::sqrt(dw * dw + w * w * turn * turn), w * s.Bend()};
+}
+
+double TCoilTube::BodyBound(const TProfileSegment& s, const TParamRect& rect) const {
+  const double toPrim = kGridToPrim * std::max({relative_.x, relative_.y, relative_.z});
+  const TCurvature m = CurvatureOf(s, rect.u0, rect.u1);
+  const double dt = rect.u1 - rect.u0, dv = rect.v1 - rect.v0;
+  return (dt * dt * m.tt + 2 * dt * dv * m.tq + dv * dv * m.qq) / 8 * toPrim;
 }
 
 }  // namespace coil

@@ -46,6 +46,12 @@ class TCoilTube : public TParametricSurface {
   struct TFrame;
   TProfileSegment Segment(std::int32_t segment) const;
   TFrame FrameAt(double t) const;
+  // The largest second derivatives of a body point, in the grid's units, over t0 .. t1: by t
+  // twice, by t and the cross-section's parameter, by that twice.
+  struct TCurvature {
+    double tt, tq, qq;
+  };
+  TCurvature CurvatureOf(const TProfileSegment& s, double t0, double t1) const;
   double BodyBound(const TProfileSegment& s, const TParamRect& rect) const;
 
   TCoilSettings settings_;

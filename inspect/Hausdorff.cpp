@@ -20,9 +20,9 @@
 namespace coil {
 namespace {
 
-// Regions taken from the queue before the search settles for what it has found: far more than
-// any level of any coil needs.
-constexpr std::int32_t kMostRegions = 200000;
+// Regions measured before the search settles for what it has found: several times what any level
+// of any coil needs, so that a degenerate one (a prim flattened to a needle) ends in time.
+constexpr std::int32_t kMostRegions = 100000;
 // Places polished: of the best found, and of the best bounds given up.
 constexpr std::size_t kPolishedPlaces = 6;
 // The polish stops when halving its steps gains less than this share of the result, or after so
@@ -69,7 +69,7 @@ class TFarthestSearch {
   double Run() {
     if (from_.Nodes().empty()) return best_;
     Push(NodeRegion(0));
-    for (std::int32_t taken = 0; !open_.empty() && taken < kMostRegions; ++taken) {
+    while (!open_.empty() && measured_ < kMostRegions) {
       TRegion region = open_.top();
       if (region.upper <= best_ + Slack() || best_ >= ceiling_) break;
       open_.pop();
@@ -129,6 +129,7 @@ class TFarthestSearch {
     region.centre = 0.5 * (box.low + box.high);
     region.radius = Length(0.5 * (box.high - box.low));
     region.node = index;
+    ++measured_;
     const TNearest near = to_.Nearest(region.centre, to_.CoarseWidth());
     region.low = near.distance.low;
     region.high = near.distance.high;
@@ -162,6 +163,7 @@ class TFarthestSearch {
           std::min(centre + region.radius, std::sqrt(corners) + patch.chord) + parent.nearChord;
       if (upper <= best_ + Slack()) return std::nullopt;
     }
+    ++measured_;
     const TNearest near =
         to_.Nearest(region.centre, settled ? 0.1 * Slack() : to_.CoarseWidth(), parent.hint);
     region.hint = near.patch;
@@ -296,6 +298,7 @@ class TFarthestSearch {
   double best_;
   TFarthestTolerance tolerance_;
   double ceiling_;
+  std::int32_t measured_ = 0;
   std::priority_queue<TRegion, std::vector<TRegion>, TLargestFirst> open_;
   std::vector<TPlace> places_;
   std::vector<TPlace> dropped_;  // regions given up, by their bounds

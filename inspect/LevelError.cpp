@@ -154,19 +154,12 @@ double WorstScreenError(const TCoilFigures& figures) {
 }
 
 double WorstScreenError(const TConsumerMeshes& meshes, const TCoilSurface& coil,
-                        double volumeDetail, double ceiling) {
+                        double volumeDetail) {
   const TViewDistances distances = ViewDistances(coil.Scale(), volumeDetail);
   double worst = 0;
-  // The lowest first: it is the quickest to measure, and most often the worst.
-  for (const TLevel level : {TLevel::Lowest, TLevel::Low, TLevel::Medium}) {
-    const TDistanceRange range = RangeOf(distances, level);
-    if (!range.Drawn() || !(range.nearest > 0)) continue;
-    // The error that would make this level's pixels the ceiling.
-    const double metres = ceiling / ScreenPixels(1, range.nearest);
-    const std::optional<double> error = LevelError(meshes.At(level), coil, metres);
-    if (!error) continue;
-    worst = std::max(worst, ScreenPixels(*error, range.nearest));
-    if (worst >= ceiling) return worst;
+  for (const TLevel level : {TLevel::Medium, TLevel::Low, TLevel::Lowest}) {
+    const TLevelFigures f = FiguresOf(level, meshes, coil, distances);
+    if (f.errorPixels) worst = std::max(worst, *f.errorPixels);
   }
   return worst;
 }

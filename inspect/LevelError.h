@@ -45,10 +45,8 @@ TCoilFigures LevelFigures(const TConsumerMeshes& meshes, const TCoilSurface& coi
 /// pixels, 0 when none of them is drawn.
 double WorstScreenError(const TCoilFigures& figures);
 
-/// The same of the meshes alone, measuring their Medium, Low and Lowest levels only, and no
-/// further than needed to find it at least `ceiling` when it is.
+/// The same of the meshes alone, measuring their Medium, Low and Lowest levels only.
 double WorstScreenError(const TConsumerMeshes& meshes, const TCoilSurface& coil,
-                        double volumeDetail = kDefaultVolumeDetail,
-                        double ceiling = std::numeric_limits<double>::infinity());
+                        double volumeDetail = kDefaultVolumeDetail);
 
 }  // namespace coil

@@ -1,22 +1,24 @@
 // The tree is built top-down, each node's patches split in half at the median of their centres
 // along the box's longest side. A distance is found in two steps: a walk of the tree, nearer child
-// first, that keeps every coarse patch whose lower bound (its triangles' distance less its chord
-// bound) beats the best upper bound so far; then, while the range is wider than asked, the patch
-// of the least lower bound is split into four, best first.
+// first, from a hinted patch's bound if there is one, that keeps every patch whose lower bound
+// (its triangles' distance less its chord bound) beats the best upper bound so far; then, while
+// the range is wider than asked, the patch of the least lower bound is split into four, best
+// first. Asked for no closer than the coarse patches give, the walk needs keep only the least
+// lower bound.
 #include "inspect/PatchTree.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 namespace coil {
 namespace {
 
 constexpr std::int32_t kLeafPatches = 4;
-// Splits that one distance may make before it settles for the range that it has: far more than
-// any surface here needs (each split quarters a patch's chord bound).
-constexpr std::int32_t kMostSplits = 4096;
+// Splits that one distance may make before it settles for the range that it has: more than any
+// coil's surface needs (each split quarters a patch's chord bound), few enough that a surface
+// flattened by its prim, all of whose patches are about as near, costs no more.
+constexpr std::int32_t kMostSplits = 256;
 
 double Coordinate(TVec p, int axis) {
   return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
@@ -222,12 +224,10 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
   // Asked for no closer than the coarse patches give, it needs only their least bounds.
   const bool coarse = tolerance >= coarseWidth_;
   double leastLow = kInfinity;
-  // The patches that may hold the nearest point, and the splits of them, kept between calls to
-  // spare their allocation.
-  thread_local std::vector<TBounded> open;
-  thread_local std::vector<TPatch> splits;
-  open.clear();
-  splits.clear();
+  // The patches that may hold the nearest point, and the splits of them: only for a range closer
+  // than the coarse patches give.
+  std::vector<TBounded> open;
+  std::vector<TPatch> splits;
   const auto patchOf = [&](const TBounded& b) -> const TPatch& {
     return b.sub < 0 ? patches_[static_cast<std::size_t>(b.coarse)]
                      : splits[static_cast<std::size_t>(b.sub)];

@@ -35,8 +35,10 @@ using TViewDistances = std::array<TDistanceRange, 4>;
 TLevel ViewerLevelAt(float distance, const TPrimScale& scale, double volumeDetail);
 
 /// Where ViewerLevelAt changes its answer, to the float: each boundary is the least distance at
-/// which the rule gives a lower level. A prim too large for any float distance to leave its high
-/// level has every other range empty at infinity.
+/// which the rule gives a lower level; a level that the rule skips has an empty range there. A
+/// prim too large for any float distance to leave its high level has every other range empty at
+/// infinity; one of no size is high only where the boosted distance rounds to 0 (up to about
+/// 11 cm at k = 1), lowest beyond, its medium and low ranges empty.
 TViewDistances ViewDistances(const TPrimScale& scale, double volumeDetail);
 
 /// The range of `level` (High to Lowest) in `distances`; an empty one at 0 for any other level.

@@ -45,14 +45,36 @@ double TriangleDistance(const TPoint& p, const TTriangle& t) {
                    SegmentDistance(p, t[2], t[0])});
 }
 
-double Distance(const TPoint& p, const std::vector<TTriangle>& triangles) {
+// Triangles with a sphere about each, which spares measuring one that cannot be the nearer.
+struct TTriangles {
+  const std::vector<TTriangle>& triangles;
+  std::vector<std::pair<TPoint, double>> spheres;
+
+  explicit TTriangles(const std::vector<TTriangle>& t) : triangles(t) {
+    for (const TTriangle& triangle : t) {
+      const TPoint c = {(triangle[0][0] + triangle[1][0] + triangle[2][0]) / 3,
+                        (triangle[0][1] + triangle[1][1] + triangle[2][1]) / 3,
+                        (triangle[0][2] + triangle[1][2] + triangle[2][2]) / 3};
+      double r = 0;
+      for (const TPoint& corner : triangle)
+        r = std::max(r, std::sqrt(Dot(Sub(corner, c), Sub(corner, c))));
+      spheres.push_back({c, r});
+    }
+  }
+};
+
+double Distance(const TPoint& p, const TTriangles& to) {
   double best = std::numeric_limits<double>::infinity();
-  for (const TTriangle& t : triangles) best = std::min(best, TriangleDistance(p, t));
+  for (std::size_t i = 0; i < to.triangles.size(); ++i) {
+    const TPoint d = Sub(p, to.spheres[i].first);
+    const double reach = best + to.spheres[i].second;
+    if (Dot(d, d) >= reach * reach) continue;
+    best = std::min(best, TriangleDistance(p, to.triangles[i]));
+  }
   return best;
 }
 
-// Point (i, j) of a triangle's grid of n steps a side, i + j <= n, in steps of `scale` about the
-// grid point (ci, cj): barycentric coordinates (ci + scale i, cj + scale j) / n.
+// The point of barycentric coordinates (1 - a - b, a, b).
 TPoint TrianglePoint(const TTriangle& t, double a, double b) {
   return {t[0][0] + a * (t[1][0] - t[0][0]) + b * (t[2][0] - t[0][0]),
           t[0][1] + a * (t[1][1] - t[0][1]) + b * (t[2][1] - t[0][1]),
@@ -67,8 +89,7 @@ struct TSample {
 
 // The farthest distance from `from` to `to`: a grid of n steps on every triangle, then grids n
 // times finer about the farthest few.
-double Farthest(const std::vector<TTriangle>& from, const std::vector<TTriangle>& to,
-                std::int32_t n) {
+double Farthest(const std::vector<TTriangle>& from, const TTriangles& to, std::int32_t n) {
   std::vector<TSample> samples;
   for (std::size_t t = 0; t < from.size(); ++t) {
     for (std::int32_t i = 0; i <= n; ++i) {
@@ -190,7 +211,7 @@ std::vector<TTriangle> LevelTriangles(const TLevelMesh& mesh, TPoint scale, std:
 
 double BruteHausdorff(const std::vector<TTriangle>& a, const std::vector<TTriangle>& b,
                       std::int32_t samples) {
-  return std::max(Farthest(a, b, samples), Farthest(b, a, samples));
+  return std::max(Farthest(a, TTriangles(b), samples), Farthest(b, TTriangles(a), samples));
 }
 
 }  // namespace coil::testing_inspect

@@ -1,7 +1,8 @@
 // A plain reference for the tests of the levels' errors: the coil's tube cut into many small flat
 // triangles from its own formulas, and the Hausdorff distance between it and a level found by
 // trying every triangle for every sample, samples dense over both surfaces and denser again
-// about the farthest ones. Slow, and independent of the product's surfaces and searches.
+// about the farthest ones (a triangle is left out only when a sphere about it lies farther than
+// the nearest so far). Slow, and independent of the product's surfaces and searches.
 #pragma once
 
 #include <array>
