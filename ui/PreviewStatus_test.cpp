@@ -6,6 +6,8 @@
 
 #include "coil/CoilGenerator.h"
 #include "testing/StatusLines.h"
+#include "text/SignificantText.h"
+#include "text/Widened.h"
 #include "toolkit/Locale.h"
 
 namespace coil {
@@ -156,6 +158,30 @@ TEST(PreviewStatus, NamesALevelsColumnsByRowsOnAMapThatIsNotSquare) {
         PreviewStatus(TShownCoil{TCoilSettings{}, c.sizeCode}, c.level).front();
     EXPECT_EQ(first.Text().substr(0, c.shown.size()), c.shown)
         << "size " << c.sizeCode << ": " << testing::PrintToString(first);
+  }
+}
+
+// Each level shown gives its own figures, on a map that is not square too: from how far the viewer
+// draws it and how far off it is, as measured of that level's mesh.
+TEST(PreviewStatus, GivesTheFiguresOfTheLevelShownOnAMapThatIsNotSquare) {
+  TInspectionRequest request = PreviewInspection(false);
+  request.figures = true;
+  for (const std::int32_t code : {1, 4}) {
+    const auto record = std::make_unique<TSPCtrlState>();
+    TCoilSettings settings;
+    GenerateCoil(*record, settings, code);
+    const TCoilReport report = InspectCoil({TCoilSettings{}, code}, *record, request);
+    for (const TLevelFigures& figures : *report.figures) {
+      const std::vector<TStatusLine> status = PreviewStatus(report, figures.level);
+      ASSERT_GE(status.size(), 2u);
+      const std::u16string line = status[1].Text();
+      const std::u16string metres = Widened(SignificantText(*figures.errorMetres)) + u" m";
+      EXPECT_NE(line.find(metres), std::u16string::npos) << testing::PrintToString(status[1]);
+      if (figures.errorPixels) {
+        const std::u16string pixels = Widened(SignificantText(*figures.errorPixels)) + u" px";
+        EXPECT_NE(line.find(pixels), std::u16string::npos) << testing::PrintToString(status[1]);
+      }
+    }
   }
 }
 

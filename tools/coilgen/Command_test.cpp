@@ -10,9 +10,11 @@
 #include <regex>
 
 #include "coil/CoilGenerator.h"
+#include "coil/CoilParameters.h"
 #include "formats/DaeWriter.h"
 #include "formats/GltfWriter.h"
 #include "formats/StlWriter.h"
+#include "inspect/LevelError.h"
 #include "mesh/CoilMesh.h"
 #include "render/CoilPicture.h"
 #include "sculptmap/MapConsumers.h"
@@ -22,6 +24,7 @@
 #include "testing/LittleEndian.h"
 #include "testing/coilgen/RunProcess.h"
 #include "testing/coilgen/TestFiles.h"
+#include "text/SignificantText.h"
 
 namespace coil {
 namespace {
@@ -399,6 +402,36 @@ TEST(CheckOutput, NamesEachLevelsColumnsByRowsOnAMapThatIsNotSquare) {
       levels.push_back(run.err.substr(from, run.err.find(')', from) + 1 - from));
     }
     EXPECT_EQ(levels, c.levels) << c.size << "\n" << run.err;
+  }
+}
+
+// On a map that is not square each level's figures are its own: the error that --check prints
+// for each level is the one measured of that level's mesh, at 64x16 and at 16x64, to three
+// significant figures.
+TEST(CheckOutput, GivesEachLevelsOwnFiguresOnAMapThatIsNotSquare) {
+  for (const std::int32_t code : {1, 4}) {
+    const TProcessResult run = Coilgen({"--check", "--size", SizeLabel(code)});
+    TCoilSettings settings;
+    const auto record = std::make_unique<TSPCtrlState>();
+    GenerateCoil(*record, settings, code);
+    const TGridSize grid = GridSizeForCode(code);
+    TConsumerMeshes meshes;
+    BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, meshes, false);
+    const TCoilFigures figures = LevelFigures(meshes, TCoilSurface(settings, TPrimScale{}));
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      const std::string level =
+          "coilgen: level " + std::string(InfoOf(figures[i].level).name) + ": ";
+      const std::size_t line = run.err.find(level);
+      ASSERT_NE(line, std::string::npos) << run.err;
+      const std::string text = run.err.substr(line, run.err.find('\n', line) - line);
+      EXPECT_NE(text.find("off by " + SignificantText(*figures[i].errorMetres) + " m"),
+                std::string::npos)
+          << text;
+      if (figures[i].errorPixels) {
+        EXPECT_NE(text.find(SignificantText(*figures[i].errorPixels) + " px"), std::string::npos)
+            << text;
+      }
+    }
   }
 }
 
