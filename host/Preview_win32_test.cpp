@@ -51,13 +51,21 @@ HWND PreviewOf(HWND dialog) {
   return preview && GetWindow(preview, GW_OWNER) == dialog ? preview : nullptr;
 }
 
+/// The status that the preview shows for `shown` with `state`, its figures and advice included.
+std::vector<TStatusLine> StatusOf(const TShownCoil& shown, const TPreviewState& state) {
+  TCoilPreview core(ScreenPixelsPerInch(), TCrossingWait::ForEachCoil, TFigureWork::Measured);
+  return core.Status(shown, state);
+}
+
 /// The layout of the preview's client area when it shows `shown` at `level`, as the window lays
 /// it out.
 TPreviewLayout LayoutOf(HWND preview, const TShownCoil& shown, TLevel level = TLevel::Grid) {
   RECT client;
   GetClientRect(preview, &client);
+  TPreviewState state;
+  state.level = level;
   return TPreviewPainter(TFont{}, 96, ScreenPixelsPerInch())
-      .Layout(client.right, client.bottom, PreviewStatus(shown, level));
+      .Layout(client.right, client.bottom, StatusOf(shown, state));
 }
 
 TScreenRect ScreenRect(const RECT& r) {
@@ -185,16 +193,18 @@ POINT AbsoluteMouseInput(POINT at) {
           MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1)};
 }
 
-/// The mouse as the user moves it: to the middle of the window (null: where it is), then `steps`
-/// as (dx, dy, flags).
+/// The mouse as the user moves it: to the middle of the preview's picture of the coil (null: where
+/// it is), then `steps` as (dx, dy, flags).
 struct TMouseStep {
   int dx, dy;
   DWORD flags;
 };
-void Mouse(HWND window, const std::vector<TMouseStep>& steps) {
-  if (window) {
-    const RECT frame = Frame(window);
-    SetCursorPos((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+void Mouse(HWND preview, const std::vector<TMouseStep>& steps) {
+  if (preview) {
+    const TPixelRect coil = LayoutOf(preview, {TCoilSettings{}, 0}).coil;
+    POINT at = {coil.left + coil.width / 2, coil.top + coil.height / 2};
+    ClientToScreen(preview, &at);
+    SetCursorPos(at.x, at.y);
   }
   for (const TMouseStep& step : steps) {
     POINT at;
