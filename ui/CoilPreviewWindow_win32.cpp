@@ -185,7 +185,7 @@ void TCoilPreviewWindow::TabAcross(HWND window, bool back) {
   const HWND focus = GetFocus();
   const HWND to =
       focus && GetAncestor(focus, GA_ROOT) == window ? GetWindow(window, GW_OWNER) : window;
-  if (const HWND control = GetNextDlgTabItem(to, nullptr, back)) {
+  if (const HWND control = EndTabStop(to, back)) {
     SendMessageW(to, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
   }
 }

@@ -5,8 +5,8 @@
 
 #include <commctrl.h>
 
-#include "toolkit/Handles_win32.h"
 #include "toolkit/CommonControls_win32.h"
+#include "toolkit/Handles_win32.h"
 #include "toolkit/WindowText_win32.h"
 #include "ui/PreviewSettings.h"
 

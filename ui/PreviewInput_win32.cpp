@@ -28,7 +28,7 @@ HWND PreviewWith(HWND root) {
 // wrap round to root's first control (its last).
 bool WrapsRound(HWND root, HWND focus, bool back) {
   const HWND next = GetNextDlgTabItem(root, focus, back);
-  return next && next == GetNextDlgTabItem(root, nullptr, back);
+  return next && next == EndTabStop(root, back);
 }
 
 bool Held(int virtualKey) {
@@ -51,7 +51,7 @@ LRESULT CALLBACK InputHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
         // does nothing in them.
         message->hwnd = preview;
       } else if (preview && key == VK_TAB && !Held(VK_CONTROL) && IsWindowVisible(preview) &&
-                 IsWindowEnabled(preview) && GetNextDlgTabItem(preview, nullptr, FALSE)) {
+                 IsWindowEnabled(preview) && EndTabStop(preview, false)) {
         const bool back = Held(VK_SHIFT);
         const HWND focus = GetFocus();
         if (focus && GetAncestor(focus, GA_ROOT) == root && WrapsRound(root, focus, back)) {
@@ -64,6 +64,12 @@ LRESULT CALLBACK InputHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
 }
 
 }  // namespace
+
+HWND EndTabStop(HWND root, bool last) {
+  // From no control, the dialog manager finds the first one only.
+  const HWND first = GetNextDlgTabItem(root, nullptr, FALSE);
+  return first && last ? GetNextDlgTabItem(root, first, TRUE) : first;
+}
 
 std::optional<TLevel> LevelOfKey(WPARAM virtualKey) {
   if (virtualKey >= '1' && virtualKey <= '9')

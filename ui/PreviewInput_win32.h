@@ -28,6 +28,10 @@ std::optional<TLevel> LevelOfKey(WPARAM virtualKey);
 /// The key that saves with Ctrl.
 inline constexpr WPARAM kSaveKey = 'S';
 
+/// The first control that Tab reaches in the top-level window `root`, or with `last` the last;
+/// null where there is none.
+HWND EndTabStop(HWND root, bool last);
+
 /// The message that the hook puts in the place of a Tab that would wrap round the controls of the
 /// dialog or the preview: the preview moves the focus to the other's first control (wParam 0) or,
 /// for Shift+Tab, its last (wParam 1).
