@@ -507,7 +507,8 @@ TEST_F(PreviewOnDisplay, TabGoesThroughItsControlsAndBackToTheDialog) {
 
 // The fields: the prim's size typed, stepped by the Up key and typed again as three sides, and
 // the detail stepped by a click on its arrows; the status measures the level shown for them, and
-// the preview keeps them for the next call, as it keeps the view.
+// the preview keeps them for the next call, as it keeps the view. Alt+F4 with the focus there
+// closes the dialog.
 TEST_F(PreviewOnDisplay, ItsFieldsSetThePrimAndTheDetailThatTheStatusMeasuresFor) {
   const TShownCoil shown{TCoilSettings{}, 0};
   TPreviewState state;  // as the user sets the module's
@@ -546,7 +547,9 @@ TEST_F(PreviewOnDisplay, ItsFieldsSetThePrimAndTheDetailThatTheStatusMeasuresFor
                  EXPECT_TRUE(WaitFor([&] { return TextOf(controls.detail) == L"1.5"; }));
                  state.volumeDetail = 1.5;
                  EXPECT_TRUE(ShowsStatus(preview, shown, state));
-                 CloseByCloseBox(dialog);
+                 // Alt+F4 in the preview closes the dialog, as it does in the dialog.
+                 ASSERT_EQ(ActiveOf(dialog), preview);
+                 kCloseWays[1].close(FocusOf(dialog));
                }).confirmed);
   EXPECT_FALSE(Run([&](HWND dialog) {
                  const HWND preview = PreviewOf(dialog);
