@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--folder") == 0 && valued) {
       previewState.saveFolder = coil::Widened(argv[++i]);
     } else if (std::strcmp(argv[i], "--type") == 0 && valued) {
-      previewState.saveOutput = coil::OutputOfName(u"." + coil::Widened(argv[++i]), coil::kOutputCount);
+      previewState.saveOutput =
+          coil::OutputOfName(u"." + coil::Widened(argv[++i]), coil::kOutputCount);
       if (previewState.saveOutput == coil::kOutputCount) return Refuse("type", argv[i]);
     } else if (std::strcmp(argv[i], "--save") == 0) {
       save = true;
