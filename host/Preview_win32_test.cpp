@@ -1,8 +1,10 @@
 // The live preview beside the real Coil.plg's dialog: where it appears and that it keeps its
-// place when the dialog moves, on any screen and at any resolution; that it never takes the
-// activation or the focus, that its pixels are the core renderer's frame of what the controls
+// place when the dialog moves, on any screen and at any resolution; that its picture takes neither
+// the activation nor the focus, that its pixels are the core renderer's frame of what the controls
 // show and follow them, its warning, the mouse, the switch between the grid and the consumers'
-// meshes by the mouse and the keyboard, and that it changes nothing the dialog does.
+// meshes by the mouse and the keyboard, its fields of the prim's size and the detail and the
+// status that follows them, Tab through its controls and back to the dialog, and that it changes
+// nothing the dialog does.
 #include <gtest/gtest.h>
 #include <windows.h>
 // commctrl.h needs the types of windows.h.
@@ -19,6 +21,7 @@
 #include "sculptmap/MapConsumers.h"
 #include "sculptmap/SculptMap.h"
 #include "testing/PluginFixture_win32.h"
+#include "testing/PreviewWindow_win32.h"
 #include "testing/toolkit/WindowsUser_win32.h"
 #include "toolkit/FormWindow_win32.h"
 #include "toolkit/Handles_win32.h"
@@ -29,36 +32,6 @@
 
 namespace coil {
 namespace {
-
-constexpr wchar_t kPreviewClass[] = L"CoilPreview";
-
-/// The preview's window of `dialog`, shown or hidden; null if there is none.
-HWND PreviewWindowOf(HWND dialog) {
-  HWND window = nullptr;
-  while ((window = FindWindowExW(nullptr, window, kPreviewClass, nullptr))) {
-    if (GetWindow(window, GW_OWNER) == dialog) return window;
-  }
-  return nullptr;
-}
-
-/// The preview of `dialog`, which comes up right after it; null if none does.
-HWND PreviewOf(HWND dialog) {
-  HWND preview = nullptr;
-  WaitFor([&] {
-    preview = FindWindowW(kPreviewClass, nullptr);
-    return preview && GetWindow(preview, GW_OWNER) == dialog && IsWindowVisible(preview);
-  });
-  return preview && GetWindow(preview, GW_OWNER) == dialog ? preview : nullptr;
-}
-
-/// The layout of the preview's client area when it shows `shown` at `level`, as the window lays
-/// it out.
-TPreviewLayout LayoutOf(HWND preview, const TShownCoil& shown, TLevel level = TLevel::Grid) {
-  RECT client;
-  GetClientRect(preview, &client);
-  return TPreviewPainter(TFont{}, 96, ScreenPixelsPerInch())
-      .Layout(client.right, client.bottom, PreviewStatus(shown, level));
-}
 
 TScreenRect ScreenRect(const RECT& r) {
   return {r.left, r.top, r.right, r.bottom};
@@ -74,28 +47,6 @@ bool PlacedByTheRule(HWND dialog, HWND preview) {
   const TScreenRect shown = ScreenRect(Frame(preview));
   if (visible && (shown.Intersects(beside) || !area.Contains(shown))) return false;
   return place ? visible && shown == *place : !visible;
-}
-
-/// The pixels of `rect` of the window's client area as the screen shows them, red, green, blue.
-TImage ReadBack(HWND window, const TPixelRect& rect) {
-  const BITMAPINFO info = TopDownBitmapInfo(rect.width, rect.height);
-  void* bits = nullptr;
-  const TWindowDC windowDc = WindowDC(window);
-  const TMemoryDC memory(CreateCompatibleDC(windowDc.get()));
-  const TGdiObject<HBITMAP> bitmap(
-      CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  const TSelection selected = Selected(memory.get(), bitmap.get());
-  BitBlt(memory.get(), 0, 0, rect.width, rect.height, windowDc.get(), rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  TImage image(rect.width, rect.height);
-  for (int y = 0; y < rect.height; ++y) {
-    for (int x = 0; x < rect.width; ++x) {
-      const auto* from = static_cast<const std::uint8_t*>(bits) + (y * rect.width + x) * 4;
-      std::uint8_t* to = image.Pixel(x, y);
-      to[0] = from[2], to[1] = from[1], to[2] = from[0];
-    }
-  }
-  return image;
 }
 
 /// The core renderer's picture of the coil of `settings` on the grid of `sizeCode`, as the preview
@@ -185,16 +136,18 @@ POINT AbsoluteMouseInput(POINT at) {
           MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1)};
 }
 
-/// The mouse as the user moves it: to the middle of the window (null: where it is), then `steps`
-/// as (dx, dy, flags).
+/// The mouse as the user moves it: to the middle of the preview's picture of the coil (null: where
+/// it is), then `steps` as (dx, dy, flags).
 struct TMouseStep {
   int dx, dy;
   DWORD flags;
 };
-void Mouse(HWND window, const std::vector<TMouseStep>& steps) {
-  if (window) {
-    const RECT frame = Frame(window);
-    SetCursorPos((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+void Mouse(HWND preview, const std::vector<TMouseStep>& steps) {
+  if (preview) {
+    const TPixelRect coil = LayoutOf(preview, {TCoilSettings{}, 0}).coil;
+    POINT at = {coil.left + coil.width / 2, coil.top + coil.height / 2};
+    ClientToScreen(preview, &at);
+    SetCursorPos(at.x, at.y);
   }
   for (const TMouseStep& step : steps) {
     POINT at;
@@ -469,6 +422,142 @@ TEST_F(PreviewOnDisplay, WarnsWhereTheLowerLevelsCrossThemselves) {
                  TCoilSettings turns;
                  turns.TotalCoils = 8;
                  EXPECT_TRUE(WaitFor([&] { return ShowsWarning(preview, {turns, 0}); }));
+                 CloseByCloseBox(dialog);
+               }).confirmed);
+}
+
+/// A click of the mouse at the middle of the upper half of `window` (the upper arrow of an
+/// up-down control).
+void ClickUpperHalf(HWND window) {
+  const RECT frame = Frame(window);
+  SetCursorPos((frame.left + frame.right) / 2, frame.top + (frame.bottom - frame.top) / 4);
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+/// Whether the focus comes to `control`.
+bool FocusComesTo(HWND dialog, HWND control) {
+  return WaitFor([&] { return FocusOf(dialog) == control; });
+}
+
+// The keyboard: Tab goes on from the dialog's last control to the preview's Save button and then
+// its fields, each of them after its label (what a screen reader names it by), and from the last
+// field back to the dialog's first control, Shift+Tab the other way, the preview active while it
+// has the focus. Enter in a field and Escape anywhere do nothing; Enter and Space press the
+// focused Save button, and the Save dialog, cancelled, gives the focus back; Enter in the dialog
+// presses OK as it always did.
+TEST_F(PreviewOnDisplay, TabGoesThroughItsControlsAndBackToTheDialog) {
+  const auto generated = Expected(TCoilSettings{}, 0);
+  EXPECT_TRUE(Run([](HWND dialog) {
+                const HWND preview = PreviewOf(dialog);
+                ASSERT_NE(preview, nullptr);
+                const TPreviewControlWindows controls(preview);
+                EXPECT_EQ(GetWindow(controls.prim, GW_HWNDPREV), controls.primLabel);
+                EXPECT_EQ(GetWindow(controls.detail, GW_HWNDPREV), controls.detailLabel);
+                for (const HWND label : {controls.primLabel, controls.detailLabel}) {
+                  EXPECT_FALSE(TextOf(label).empty());
+                }
+                const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+                const HWND last = GetNextDlgTabItem(dialog, first, TRUE);
+                SendTo(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(last), TRUE);
+                ASSERT_TRUE(FocusComesTo(dialog, last));
+                for (const HWND next : {controls.save, controls.prim, controls.detail, first}) {
+                  TypeKey(VK_TAB);
+                  EXPECT_TRUE(FocusComesTo(dialog, next)) << ClassOf(next).c_str();
+                  EXPECT_EQ(ActiveOf(dialog), next == first ? dialog : preview);
+                }
+                for (const HWND next : {controls.detail, controls.prim, controls.save, last}) {
+                  TypeKey(VK_TAB, false, true);
+                  EXPECT_TRUE(FocusComesTo(dialog, next)) << ClassOf(next).c_str();
+                }
+                // Enter in a field and Escape: no Save dialog, the dialog stays.
+                SendTo(preview, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(controls.prim), TRUE);
+                ASSERT_TRUE(FocusComesTo(dialog, controls.prim));
+                TypeKey(VK_RETURN);
+                TypeKey(VK_ESCAPE);
+                Sleep(300);
+                EXPECT_TRUE(IsWindowVisible(dialog) && IsWindowEnabled(dialog));
+                EXPECT_EQ(FocusOf(dialog), controls.prim);
+                // Space and Enter on the Save button.
+                TypeKey(VK_TAB, false, true);
+                ASSERT_TRUE(FocusComesTo(dialog, controls.save));
+                for (const WPARAM key : {VK_SPACE, VK_RETURN}) {
+                  TypeKey(key);
+                  const HWND save = OwnedDialog(dialog, L"Save As");
+                  ASSERT_NE(save, nullptr) << key;
+                  EXPECT_FALSE(IsWindowEnabled(preview));
+                  PostMessageW(save, WM_COMMAND, IDCANCEL, 0);
+                  EXPECT_TRUE(FocusComesTo(dialog, controls.save)) << key;
+                  EXPECT_TRUE(IsWindowEnabled(preview));
+                }
+                TypeKey(VK_TAB, false, true);
+                ASSERT_TRUE(FocusComesTo(dialog, last));
+                TypeKey(VK_TAB);
+                TypeKey(VK_TAB);
+                TypeKey(VK_TAB);
+                TypeKey(VK_TAB);
+                ASSERT_TRUE(FocusComesTo(dialog, first));
+                TypeKey(VK_RETURN);
+              }).confirmed);
+  EXPECT_TRUE(Bytes(*record_) == Bytes(*generated));
+}
+
+// The fields: the prim's size typed, stepped by the Up key and typed again as three sides, and
+// the detail stepped by a click on its arrows; the status measures the level shown for them, and
+// the preview keeps them for the next call, as it keeps the view. Alt+F4 with the focus there
+// closes the dialog.
+TEST_F(PreviewOnDisplay, ItsFieldsSetThePrimAndTheDetailThatTheStatusMeasuresFor) {
+  const TShownCoil shown{TCoilSettings{}, 0};
+  TPreviewState state;  // as the user sets the module's
+  state.level = TLevel::Medium;
+  EXPECT_FALSE(Run([&](HWND dialog) {
+                 const HWND preview = PreviewOf(dialog);
+                 ASSERT_NE(preview, nullptr);
+                 const TPreviewControlWindows controls(preview);
+                 EXPECT_EQ(TextOf(controls.prim), L"1");
+                 EXPECT_EQ(TextOf(controls.detail), L"1");
+                 TypeKey('3', true);
+                 EXPECT_TRUE(ShowsStatus(preview, shown, state));
+                 const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+                 SendTo(dialog, WM_NEXTDLGCTL,
+                        reinterpret_cast<WPARAM>(GetNextDlgTabItem(dialog, first, TRUE)), TRUE);
+                 TypeKey(VK_TAB);
+                 TypeKey(VK_TAB);
+                 ASSERT_TRUE(FocusComesTo(dialog, controls.prim));
+                 TypeText(L"2");  // over the text, which the focus selected
+                 state.prim = {2, 2, 2};
+                 EXPECT_TRUE(ShowsStatus(preview, shown, state));
+                 TypeKey(VK_UP);
+                 EXPECT_TRUE(WaitFor([&] { return TextOf(controls.prim) == L"2.5"; }));
+                 state.prim = {2.5, 2.5, 2.5};
+                 EXPECT_TRUE(ShowsStatus(preview, shown, state));
+                 SendTo(controls.prim, EM_SETSEL, 0, -1);
+                 TypeText(L"0.5x0.5x2");
+                 state.prim = {0.5, 0.5, 2};
+                 EXPECT_TRUE(ShowsStatus(preview, shown, state));
+                 // More is no size: it changes nothing, and gives way when the focus goes.
+                 TypeText(L"x");
+                 TypeKey(VK_TAB);
+                 ASSERT_TRUE(FocusComesTo(dialog, controls.detail));
+                 EXPECT_EQ(TextOf(controls.prim), L"0.5 x 0.5 x 2");
+                 ClickUpperHalf(controls.detailArrows);
+                 EXPECT_TRUE(WaitFor([&] { return TextOf(controls.detail) == L"1.5"; }));
+                 state.volumeDetail = 1.5;
+                 EXPECT_TRUE(ShowsStatus(preview, shown, state));
+                 // Alt+F4 in the preview closes the dialog, as it does in the dialog.
+                 ASSERT_EQ(ActiveOf(dialog), preview);
+                 kCloseWays[1].close(FocusOf(dialog));
+               }).confirmed);
+  EXPECT_FALSE(Run([&](HWND dialog) {
+                 const HWND preview = PreviewOf(dialog);
+                 ASSERT_NE(preview, nullptr);
+                 const TPreviewControlWindows controls(preview);
+                 EXPECT_EQ(TextOf(controls.prim), L"0.5 x 0.5 x 2");
+                 EXPECT_EQ(TextOf(controls.detail), L"1.5");
+                 EXPECT_TRUE(ShowsStatus(preview, shown, state));
                  CloseByCloseBox(dialog);
                }).confirmed);
 }

@@ -1,44 +1,56 @@
 #!/usr/bin/env bash
 # Takes a picture of the coil dialog and its live preview as Windows shows them: runs the dialog on
-# its own under Wine on a private Xvfb, captures both windows and writes them side by side as a
-# PNG, by default docs/dialog.png. Needs scripts/build.sh first.
+# its own under Wine on a private Xvfb, captures its windows as they lie on the screen and writes
+# them as a PNG, by default docs/dialog.png. ARGUMENTS go to coil_dialog.exe (--level NAME shows a
+# level, --prim SIZE sets the prim's size, --save opens the Save dialog, which the picture then
+# holds too); with --preview, the picture is of the preview alone; with --dpi 144 or 192, at that
+# screen resolution (in its own prefix, on a screen of 2048 x 1536). Needs scripts/build.sh first.
+#   scripts/dialog-screenshot.sh [--preview] [--dpi DPI] [FILE [ARGUMENTS...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+only_preview= resolution=() screen=1280x1024
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --preview) only_preview=1; shift ;;
+    --dpi) resolution=(--dpi "$2"); screen=2048x1536; shift 2 ;;
+    *) break ;;
+  esac
+done
 shot="${1:-docs/dialog.png}"
-preview="${COIL_BUILD:-build/win32}/coil_dialog.exe"
-[ -f "$preview" ] || { echo "dialog-screenshot: no $preview; run scripts/build.sh" >&2; exit 1; }
+shift || true
+dialog_program="${COIL_BUILD:-build/win32}/coil_dialog.exe"
+[ -f "$dialog_program" ] || { echo "dialog-screenshot: no $dialog_program; run scripts/build.sh" >&2; exit 1; }
 
 source scripts/lib/xvfb.sh
 source scripts/lib/xwindow.sh
 # The prefix first: a new one takes longer than the wait for the dialog below.
 scripts/wine-prefix.sh
 # The screen is this script's, to capture the windows from.
-coil_start_xvfb 1280x1024 || { echo "dialog-screenshot: Xvfb did not start" >&2; exit 1; }
+coil_start_xvfb "$screen" || { echo "dialog-screenshot: Xvfb did not start" >&2; exit 1; }
 export DISPLAY="$xvfb_display"
-scripts/wine-run.sh --display "$preview" >/dev/null 2>&1 &
-preview_pid=$!
-trap 'kill "$preview_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
+scripts/wine-run.sh "${resolution[@]}" --display "$dialog_program" "$@" >/dev/null 2>&1 &
+dialog_pid=$!
+trap 'kill "$dialog_pid" 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 
 dialog=$(xwindow_wait "Coil Plug-in")
 if [ -z "$dialog" ]; then
   echo "dialog-screenshot: the dialog did not appear" >&2
   exit 1
 fi
-preview_window=$(xwindow_wait "Coil preview")
+windows=("$dialog")
+preview=$(xwindow_wait "Coil preview")
+[ -n "$preview" ] && windows+=("$preview")
+for argument in "$@"; do
+  if [ "$argument" = --save ]; then
+    save=$(xwindow_wait "Save As")
+    [ -n "$save" ] && windows+=("$save")
+  fi
+done
+if [ -n "$only_preview" ]; then
+  [ -n "$preview" ] || { echo "dialog-screenshot: the preview did not appear" >&2; exit 1; }
+  windows=("$preview")
+fi
 sleep 1  # let them paint
 mkdir -p "$(dirname "$shot")"
-tmp=$(mktemp -d)
-xwindow_png "$dialog" "$tmp/dialog.png"
-if [ -n "$preview_window" ]; then
-  xwindow_png "$preview_window" "$tmp/preview.png"
-  read -r dx dy < <(xwindow_origin "$dialog")
-  read -r px py < <(xwindow_origin "$preview_window")
-  left=$((px < dx ? px : dx))
-  convert -size "$(( $(identify -format %w "$tmp/dialog.png") + $(identify -format %w "$tmp/preview.png") ))x$(identify -format %h "$tmp/dialog.png")" \
-    xc:none "$tmp/dialog.png" -geometry "+$((dx - left))+0" -composite \
-    "$tmp/preview.png" -geometry "+$((px - left))+$((py - dy))" -composite "$shot"
-else
-  cp "$tmp/dialog.png" "$shot"
-fi
-rm -rf "$tmp"
-echo "dialog-screenshot: the dialog and its preview are in $shot"
+xwindow_compose "$shot" "${windows[@]}"
+echo "dialog-screenshot: the picture is in $shot"

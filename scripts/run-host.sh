@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Opens CoilHost with the real Coil.plg under Wine and runs the plug-in's dialog. On the user's
 # display it stays open until the user closes it; with no display (or COIL_XVFB=1) it runs under
-# a private Xvfb, writes a screenshot of the host with the open dialog to SHOT (default
-# build/host-screenshot.png), and closes both. Needs scripts/build.sh first.
+# a private Xvfb, writes a screenshot of the host with the open dialog and its preview to SHOT
+# (default build/host-screenshot.png), and closes them. Needs scripts/build.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shot="${1:-build/host-screenshot.png}"
@@ -29,14 +29,9 @@ if [ -z "$dialog" ]; then
   wait "$host_pid" || true
   exit 1
 fi
-sleep 1  # let it paint
+preview=$(xwindow_wait "Coil preview")
+sleep 1  # let them paint
 hostwin=$(xwindow_wait "Coil Host")
-tmp=$(mktemp -d)
-xwindow_png "$hostwin" "$tmp/host.png"
-xwindow_png "$dialog" "$tmp/dialog.png"
-read -r hx hy < <(xwindow_origin "$hostwin")
-read -r dx dy < <(xwindow_origin "$dialog")
-convert "$tmp/host.png" "$tmp/dialog.png" -geometry "+$((dx - hx))+$((dy - hy))" -composite "$shot"
-rm -rf "$tmp"
+xwindow_compose "$shot" "$hostwin" "$dialog" ${preview:+"$preview"}
 wait "$host_pid"
-echo "run-host: the host with the plug-in's dialog is in $shot"
+echo "run-host: the host with the plug-in's dialog and its preview is in $shot"

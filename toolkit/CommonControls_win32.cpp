@@ -76,7 +76,8 @@ TCommonControlsScope::TLibrary::~TLibrary() {
 TCommonControlsScope::TCommonControlsScope() {
   const auto initialize =
       Exported<TInitCommonControlsEx>(library_.Module(), "InitCommonControlsEx");
-  const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  const INITCOMMONCONTROLSEX classes = {sizeof classes,
+                                        ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   if (!initialize(&classes)) ThrowLastError("InitCommonControlsEx");
   KeptCommonControls();
 }

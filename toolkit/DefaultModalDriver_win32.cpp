@@ -1,8 +1,9 @@
 // The modal run of a form on Windows: the form's window with the common controls of version 6,
 // the thread's other windows disabled, and a message loop of the thread's own that passes the
-// keyboard to the dialog manager. Each part undoes itself on every way out, an exception
-// included, in the order that gives the owner the activation back: the other windows are enabled
-// again before the form's window goes away.
+// keyboard to the dialog manager: the form's, or that of a window that the form owns and that
+// holds controls of its own (a companion such as the coil dialog's preview). Each part undoes
+// itself on every way out, an exception included, in the order that gives the owner the activation
+// back: the other windows are enabled again before the form's window goes away.
 #include <windows.h>
 
 #include <exception>
@@ -52,6 +53,18 @@ class TOtherWindowsDisabled {
   std::vector<HWND> disabled_;
 };
 
+/// The window whose dialog manager takes `message`: the top-level window of its window if that is
+/// one that `form` owns and that holds controls (WS_EX_CONTROLPARENT), else `form`, whose dialog
+/// manager leaves the messages of other windows to the loop.
+HWND DialogOf(HWND form, const MSG& message) {
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (root && root != form && GetWindow(root, GW_OWNER) == form &&
+      (GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)) {
+    return root;
+  }
+  return form;
+}
+
 /// Dispatches the thread's messages until the form has a modal result or a message's handling
 /// failed. A WM_QUIT ends the run with mrCancel and is posted again for the caller's loop.
 void RunMessageLoop(TForm& form, const TFormWindow& window) {
@@ -67,7 +80,7 @@ void RunMessageLoop(TForm& form, const TFormWindow& window) {
       form.SetModalResult(mrCancel);
       return;
     }
-    if (!IsDialogMessageW(window.Handle(), &message)) {
+    if (!IsDialogMessageW(DialogOf(window.Handle(), message), &message)) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

@@ -13,13 +13,26 @@ bool IsPreviewOfThisThread(HWND window) {
          GetClassNameW(window, name, 32) && std::wcscmp(name, kPreviewClassName) == 0;
 }
 
-// The preview of this thread that `owner` owns; null if there is none.
-HWND PreviewOwnedBy(HWND owner) {
+// The preview of this thread that goes with the top-level window `root`: `root` itself, or the
+// preview that it owns; null if there is none.
+HWND PreviewWith(HWND root) {
+  if (IsPreviewOfThisThread(root)) return root;
   for (HWND window = nullptr;
        (window = FindWindowExW(nullptr, window, kPreviewClassName, nullptr));) {
-    if (GetWindow(window, GW_OWNER) == owner && IsPreviewOfThisThread(window)) return window;
+    if (GetWindow(window, GW_OWNER) == root && IsPreviewOfThisThread(window)) return window;
   }
   return nullptr;
+}
+
+// Whether Tab (or Shift+Tab, `back`) from the focus `focus` in the top-level window `root` would
+// wrap round to root's first control (its last).
+bool WrapsRound(HWND root, HWND focus, bool back) {
+  const HWND next = GetNextDlgTabItem(root, focus, back);
+  return next && next == EndTabStop(root, back);
+}
+
+bool Held(int virtualKey) {
+  return GetKeyState(virtualKey) < 0;
 }
 
 LRESULT CALLBACK InputHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
@@ -29,18 +42,34 @@ LRESULT CALLBACK InputHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
       const HWND under =
           WindowFromPoint({GET_X_LPARAM(message->lParam), GET_Y_LPARAM(message->lParam)});
       if (IsPreviewOfThisThread(under)) message->hwnd = under;
-    } else if (message->message == WM_KEYDOWN && LevelOfKey(message->wParam) &&
-               GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-      // Neither the dialog manager nor the focused control sees it: Ctrl with a digit does
-      // nothing in them.
-      const HWND preview = PreviewOwnedBy(GetAncestor(message->hwnd, GA_ROOT));
-      if (preview) message->hwnd = preview;
+    } else if (message->message == WM_KEYDOWN && !Held(VK_MENU)) {
+      const HWND root = GetAncestor(message->hwnd, GA_ROOT);
+      const HWND preview = PreviewWith(root);
+      const WPARAM key = message->wParam;
+      if (preview && Held(VK_CONTROL) && (LevelOfKey(key) || key == kSaveKey)) {
+        // Neither the dialog manager nor the focused control sees it: Ctrl with a digit or S
+        // does nothing in them.
+        message->hwnd = preview;
+      } else if (preview && key == VK_TAB && !Held(VK_CONTROL) && IsWindowVisible(preview) &&
+                 IsWindowEnabled(preview) && EndTabStop(preview, false)) {
+        const bool back = Held(VK_SHIFT);
+        const HWND focus = GetFocus();
+        if (focus && GetAncestor(focus, GA_ROOT) == root && WrapsRound(root, focus, back)) {
+          *message = {preview, kTabAcross, back, 0, message->time, message->pt};
+        }
+      }
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 }  // namespace
+
+HWND EndTabStop(HWND root, bool last) {
+  // From no control, the dialog manager finds the first one only.
+  const HWND first = GetNextDlgTabItem(root, nullptr, FALSE);
+  return first && last ? GetNextDlgTabItem(root, first, TRUE) : first;
+}
 
 std::optional<TLevel> LevelOfKey(WPARAM virtualKey) {
   if (virtualKey >= '1' && virtualKey <= '9')

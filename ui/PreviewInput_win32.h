@@ -1,8 +1,11 @@
 // The mouse and the keyboard at the live preview: a drag turns the view, the wheel zooms it, a
 // double-click brings back the first view; a click on a toggle, or Ctrl with a toggle's digit,
-// switches what the picture shows. The wheel and the keys go to the window with the focus, which
-// the preview never has, so a message hook of the thread's own hands the preview the wheel over
-// it and Ctrl with a digit while its dialog is active; every other key stays the dialog's.
+// switches what the picture shows, and Ctrl+S saves. The wheel and the keys go to the window with
+// the focus, which is mostly the dialog's, so a message hook of the thread's own hands the preview
+// the wheel over it, and Ctrl with a digit or S while its dialog or the preview is active; and
+// where Tab or Shift+Tab would wrap round the controls of the one, it hands the preview the move
+// across to the other's first or last. Every other key stays with the window that has the focus,
+// and its dialog manager.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +25,17 @@ inline constexpr wchar_t kPreviewClassName[] = L"CoilPreview";
 /// The level that Ctrl with key `virtualKey` shows: a digit's key, on the keyboard's row or its
 /// numeric pad, for the toggle of that digit.
 std::optional<TLevel> LevelOfKey(WPARAM virtualKey);
+/// The key that saves with Ctrl.
+inline constexpr WPARAM kSaveKey = 'S';
+
+/// The first control that Tab reaches in the top-level window `root`, or with `last` the last;
+/// null where there is none.
+HWND EndTabStop(HWND root, bool last);
+
+/// The message that the hook puts in the place of a Tab that would wrap round the controls of the
+/// dialog or the preview: the preview moves the focus to the other's first control (wParam 0) or,
+/// for Shift+Tab, its last (wParam 1).
+inline constexpr UINT kTabAcross = WM_APP + 1;
 
 class TPreviewInput {
  public:
@@ -42,8 +56,9 @@ class TPreviewInput {
 };
 
 /// While it lives, the calling thread's wheel messages go to the preview's window under the
-/// cursor, and Ctrl with a level's digit to the preview of the active window, if there is one of
-/// this thread.
+/// cursor; Ctrl with a level's digit or kSaveKey, to the preview that is the active window or
+/// that the active window owns, if there is one of this thread; and a Tab that would wrap round
+/// the controls of that preview or of its dialog, to the preview as kTabAcross.
 THook InputToPreview();
 
 }  // namespace coil

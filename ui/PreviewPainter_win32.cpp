@@ -47,10 +47,14 @@ TPreviewLayout TPreviewPainter::Layout(int width, int height,
   return PreviewLayout(width, height, pixelsPerInch_, status, textWidth, rowHeight_);
 }
 
-void TPreviewPainter::Paint(HDC dc, int width, int height, const TShownCoil& shown,
-                            const TPreviewState& state) {
+const TPreviewLayout& TPreviewPainter::Render(int width, int height, const TShownCoil& shown,
+                                              const TPreviewState& state) {
   if (prepared_.valid()) prepared_.get();
-  Render(width, height, shown, state);
+  Refresh(width, height, shown, state);
+  return layout_;
+}
+
+void TPreviewPainter::Paint(HDC dc) const {
   Checked(BitBlt(dc, 0, 0, width_, height_, dc_.get(), 0, 0, SRCCOPY), "BitBlt");
 }
 
@@ -58,7 +62,7 @@ void TPreviewPainter::Prepare(int width, int height, const TShownCoil& shown,
                               const TPreviewState& state) noexcept {
   try {
     prepared_ = std::async(std::launch::async, [this, width, height, shown, state] {
-      Render(width, height, shown, state);
+      Refresh(width, height, shown, state);
     });
   } catch (...) {
     // No thread: the first paint draws the frame itself.
@@ -69,8 +73,8 @@ std::optional<TLevel> TPreviewPainter::LevelAt(int x, int y) const {
   return coil::LevelAt(layout_, x, y);
 }
 
-void TPreviewPainter::Render(int width, int height, const TShownCoil& shown,
-                             const TPreviewState& state) {
+void TPreviewPainter::Refresh(int width, int height, const TShownCoil& shown,
+                              const TPreviewState& state) {
   width = std::max(1, width), height = std::max(1, height);
   const bool resized = width != width_ || height != height_;
   if (resized) Resize(width, height);

@@ -1,6 +1,7 @@
 // TPreviewPainter: paints the live preview's frame, laid out for its client area, into a bitmap
 // of its own and copies it to the window in one piece: the coil, the toggles of what it shows,
-// the sculpt map and the status. A frame is drawn again only when what it
+// the sculpt map and the status; the preview's controls cover the places that the layout gives
+// them. A frame is drawn again only when what it
 // shows or the window's size changed. The first frame can be drawn on a thread of its own while
 // the dialog paints its controls.
 #pragma once
@@ -29,9 +30,12 @@ class TPreviewPainter {
   /// in the status font.
   TPreviewLayout Layout(int width, int height, const std::vector<TStatusLine>& status) const;
 
-  /// Paints the frame of `shown` at `state`'s level seen from its view into `dc`, a client area of
-  /// `width` x `height`.
-  void Paint(HDC dc, int width, int height, const TShownCoil& shown, const TPreviewState& state);
+  /// Draws the frame of `shown` at `state`'s level seen from its view for a client area of
+  /// `width` x `height`, unless it is drawn already; its layout.
+  const TPreviewLayout& Render(int width, int height, const TShownCoil& shown,
+                               const TPreviewState& state);
+  /// Copies the frame last drawn into `dc`, a client area of its size.
+  void Paint(HDC dc) const;
 
   /// Starts drawing the frame that Paint would draw for these on a thread of its own: the next
   /// paint waits for it, and takes its failure. Without a thread, the paint draws it.
@@ -43,9 +47,12 @@ class TPreviewPainter {
   /// Whether the status last painted waits for what the searches will find.
   bool AnswersPending() const { return preview_.AnswersPending(); }
 
+  /// The status lines' font, which the preview's controls show their texts in.
+  HFONT Font() const { return font_.get(); }
+
  private:
   /// Draws the frame into the bitmap, unless it is there already.
-  void Render(int width, int height, const TShownCoil& shown, const TPreviewState& state);
+  void Refresh(int width, int height, const TShownCoil& shown, const TPreviewState& state);
   void Resize(int width, int height);
   void Draw(const TPreviewFrame& frame, const TPreviewLayout& layout, TLevel level);
   void DrawToggles(const TPreviewLayout& layout, TLevel level);

@@ -11,10 +11,10 @@ namespace coil {
 
 /// The preview's size at 96 pixels per inch beside the dialog: this wide, as high as the dialog.
 inline constexpr int kPreviewDesignWidth = 300;
-/// The smallest preview at 96 pixels per inch that still shows the coil, its map and the status
-/// lines (the layout fits every size from here up).
+/// The smallest preview at 96 pixels per inch that still shows the coil, its map, five or six
+/// status lines and the fields under them (the layout fits every size from here up).
 inline constexpr int kPreviewMinDesignWidth = 160;
-inline constexpr int kPreviewMinDesignHeight = 240;
+inline constexpr int kPreviewMinDesignHeight = 300;
 
 /// The preview's frame for a dialog whose frame is `dialog` on a monitor whose work area is
 /// `workArea`, at `pixelsPerInch`; none when there is no room for the smallest preview. In order:

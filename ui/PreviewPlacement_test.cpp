@@ -63,7 +63,7 @@ TEST(PreviewPlace, FollowsTheRuleFromFullSizeBesideToNone) {
        TScreenRect{0, 500, 500, 800}},
       {"none: the dialog fills the screen at 200%", {166, 0, 858, 776}, kSmall, 192, std::nullopt},
       {"none: a pixel short of the smallest each way",
-       {159, 239, 1121, 785},
+       {159, 299, 1121, 725},
        kScreen,
        96,
        std::nullopt},

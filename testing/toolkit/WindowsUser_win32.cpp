@@ -124,7 +124,7 @@ void PostKey(HWND window, WPARAM virtualKey) {
   PostMessageW(window, WM_KEYUP, virtualKey, KeyData(scan | 1, true));
 }
 
-void TypeKey(WPARAM virtualKey, bool control) {
+void TypeKey(WPARAM virtualKey, bool control, bool shift) {
   std::vector<INPUT> inputs;
   const auto key = [&](WPARAM which, bool up) {
     INPUT input = {};
@@ -135,10 +135,30 @@ void TypeKey(WPARAM virtualKey, bool control) {
     inputs.push_back(input);
   };
   if (control) key(VK_CONTROL, false);
+  if (shift) key(VK_SHIFT, false);
   key(virtualKey, false);
   key(virtualKey, true);
+  if (shift) key(VK_SHIFT, true);
   if (control) key(VK_CONTROL, true);
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void TypeText(std::wstring_view text) {
+  for (const wchar_t c : text) {
+    if (c >= L'a' && c <= L'z') {
+      TypeKey(static_cast<WPARAM>(c - L'a' + 'A'));
+    } else if ((c >= L'0' && c <= L'9') || c == L' ') {
+      TypeKey(static_cast<WPARAM>(c));
+    } else if (c == L'.') {
+      TypeKey(VK_OEM_PERIOD);
+    } else if (c == L'-') {
+      TypeKey(VK_OEM_MINUS);
+    } else {
+      std::string what = "no key types ";
+      what += static_cast<char>(c);
+      faultReport(what);
+    }
+  }
 }
 
 HWND Child(HWND parent, const wchar_t* className, int index) {

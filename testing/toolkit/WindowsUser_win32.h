@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace coil {
@@ -67,8 +68,12 @@ void PressKey(HWND window, WPARAM virtualKey);
 /// modal loop sees it first.
 void PostKey(HWND window, WPARAM virtualKey);
 /// A key pressed and released on the keyboard (SendInput), to the window with the focus of the
-/// active window, with Ctrl held down if `control`: what the keyboard's state then says too.
-void TypeKey(WPARAM virtualKey, bool control = false);
+/// active window, with Ctrl held down if `control` and Shift if `shift`: what the keyboard's state
+/// then says too.
+void TypeKey(WPARAM virtualKey, bool control = false, bool shift = false);
+/// `text` typed on the keyboard as TypeKey types: small letters, digits, points, hyphens and
+/// spaces, the keys of each.
+void TypeText(std::wstring_view text);
 
 /// The `index`th child (0 first) of `parent` of window class `className`, in z order; null if
 /// there is none.
