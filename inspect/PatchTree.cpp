@@ -241,8 +241,8 @@ void TPatchTree::Build(std::int32_t index, std::int32_t first, std::int32_t coun
   Build(children + 1, first + half, count - half, order, boxes, centres);
 }
 
-TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint,
-                             TWorkBudget* budget) const {
+TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint, TWorkBudget* budget,
+                             std::int32_t piece) const {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   if (nodes_.empty()) return {{kInfinity, kInfinity}, {}, 0, -1};
 
@@ -286,7 +286,8 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint,
   };
 
   // A hint near the point bounds the walk from the start.
-  const bool hinted = hint >= 0 && hint < static_cast<std::int32_t>(patches_.size());
+  const bool hinted = hint >= 0 && hint < static_cast<std::int32_t>(patches_.size()) &&
+                      (piece < 0 || patches_[static_cast<std::size_t>(hint)].piece == piece);
   if (hinted) keep(Bound(point, patches_[static_cast<std::size_t>(hint)], hint, -1));
   // Nodes to visit, each with its box's squared distance, the nearer child on top.
   struct TVisit {
@@ -303,7 +304,10 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint,
     const TNode& node = nodes_[static_cast<std::size_t>(visit.node)];
     if (node.count > 0) {
       for (std::int32_t i = node.start; i < node.start + node.count; ++i) {
-        if (hinted && i == hint) continue;
+        if ((hinted && i == hint) ||
+            (piece >= 0 && patches_[static_cast<std::size_t>(i)].piece != piece)) {
+          continue;
+        }
         const double bound = nearest.distance.high;
         if (BoxDistanceSquared(point, boxes_[static_cast<std::size_t>(i)]) >= bound * bound)
           continue;

@@ -128,9 +128,10 @@ class TPatchTree {
   /// triangle that gave its upper end with its patch's chord bound.
   /// A patch of the tree (`hint`, an index of Patches()) near the point speeds the search. The
   /// work is taken from `budget` when there is one; once it is spent, the patches are split no
-  /// further and the range is what they give.
+  /// further and the range is what they give. Given a piece, the distance is from that piece
+  /// alone.
   TNearest Nearest(TVec point, double tolerance, std::int32_t hint = -1,
-                   TWorkBudget* budget = nullptr) const;
+                   TWorkBudget* budget = nullptr, std::int32_t piece = -1) const;
   /// Its distance alone.
   TInterval Distance(TVec point, double tolerance) const {
     return Nearest(point, tolerance).distance;
