@@ -16,16 +16,37 @@ constexpr std::int32_t kMostCoarsePatches = 8192;
 }  // namespace
 
 TCoilSurface::TCoilSurface(const TCoilSettings& settings, const TPrimScale& scale)
-    : scale_(scale), unit_(LargestSide(scale)) {
-  const TVec relative = RelativeScale(scale);
-  tube_ = std::make_unique<TCoilTube>(settings, relative, kFineChord, kMostFinePatches);
-  coarseTube_ = std::make_unique<TCoilTube>(settings, relative, kCoarseChord, kMostCoarsePatches);
-  tubeTree_ = std::make_unique<TPatchTree>(*tube_);
+    : scale_(scale), unit_(LargestSide(scale)), settings_(settings) {
+  coarseTube_ =
+      std::make_unique<TCoilTube>(settings, RelativeScale(scale), kCoarseChord, kMostCoarsePatches);
   coarseTubeTree_ = std::make_unique<TPatchTree>(*coarseTube_);
-  sphere_ = std::make_unique<TEllipsoidSurface>(PlaceholderSphere(relative, kFineChord));
-  coarseSphere_ = std::make_unique<TEllipsoidSurface>(PlaceholderSphere(relative, kCoarseChord));
-  sphereTree_ = std::make_unique<TPatchTree>(*sphere_);
-  coarseSphereTree_ = std::make_unique<TPatchTree>(*coarseSphere_);
+}
+
+const TPatchTree& TCoilSurface::Tube() const {
+  if (!tube_.tree) {
+    tube_.surface =
+        std::make_unique<TCoilTube>(settings_, RelativeScale(scale_), kFineChord, kMostFinePatches);
+    tube_.tree = std::make_unique<TPatchTree>(*tube_.surface);
+  }
+  return *tube_.tree;
+}
+
+const TPatchTree& TCoilSurface::Placeholder() const {
+  if (!sphere_.tree) {
+    sphere_.surface =
+        std::make_unique<TEllipsoidSurface>(PlaceholderSphere(RelativeScale(scale_), kFineChord));
+    sphere_.tree = std::make_unique<TPatchTree>(*sphere_.surface);
+  }
+  return *sphere_.tree;
+}
+
+const TPatchTree& TCoilSurface::CoarsePlaceholder() const {
+  if (!coarseSphere_.tree) {
+    coarseSphere_.surface =
+        std::make_unique<TEllipsoidSurface>(PlaceholderSphere(RelativeScale(scale_), kCoarseChord));
+    coarseSphere_.tree = std::make_unique<TPatchTree>(*coarseSphere_.surface);
+  }
+  return *coarseSphere_.tree;
 }
 
 }  // namespace coil

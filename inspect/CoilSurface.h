@@ -12,31 +12,41 @@
 
 namespace coil {
 
+/// The trees but the coarse tube's are built when first asked for, most measurements needing
+/// none of them: a surface is for one thread at a time.
 class TCoilSurface {
  public:
   /// The coil of `settings` (its heights as ClampHeights leaves them) on a prim of `scale`.
   TCoilSurface(const TCoilSettings& settings, const TPrimScale& scale);
 
   /// The settings as clamped: what every grid size's coil is generated from.
-  const TCoilSettings& Settings() const { return tube_->Settings(); }
+  const TCoilSettings& Settings() const { return coarseTube_->Settings(); }
   const TPrimScale& Scale() const { return scale_; }
   /// The metres of one unit of the trees' geometry: the prim's largest side (LargestSide).
   double Unit() const { return unit_; }
   /// The coil's tube in units of the prim's largest side, in fine patches: for distances to it.
-  const TPatchTree& Tube() const { return *tubeTree_; }
+  const TPatchTree& Tube() const;
   /// The same in coarse patches: for searches over it, which split them where they need.
   const TPatchTree& CoarseTube() const { return *coarseTubeTree_; }
   /// The viewer's placeholder sphere, likewise.
-  const TPatchTree& Placeholder() const { return *sphereTree_; }
-  const TPatchTree& CoarsePlaceholder() const { return *coarseSphereTree_; }
+  const TPatchTree& Placeholder() const;
+  const TPatchTree& CoarsePlaceholder() const;
 
  private:
+  // A surface and its tree.
+  template <typename TSurface>
+  struct TTree {
+    std::unique_ptr<TSurface> surface;
+    std::unique_ptr<TPatchTree> tree;
+  };
+
   TPrimScale scale_;
   double unit_;
-  std::unique_ptr<TCoilTube> tube_, coarseTube_;
-  std::unique_ptr<TPatchTree> tubeTree_, coarseTubeTree_;
-  std::unique_ptr<TEllipsoidSurface> sphere_, coarseSphere_;
-  std::unique_ptr<TPatchTree> sphereTree_, coarseSphereTree_;
+  TCoilSettings settings_;
+  std::unique_ptr<TCoilTube> coarseTube_;
+  std::unique_ptr<TPatchTree> coarseTubeTree_;
+  mutable TTree<TCoilTube> tube_;
+  mutable TTree<TEllipsoidSurface> sphere_, coarseSphere_;
 };
 
 }  // namespace coil

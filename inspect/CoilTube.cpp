@@ -169,6 +169,10 @@ double TCoilTube::InterpolationBound(std::int32_t piece, const TParamRect& rect)
          std::max({relative_.x, relative_.y, relative_.z});
 }
 
+bool TCoilTube::ClosesAroundV(std::int32_t) const {
+  return sides_ == 0;
+}
+
 TCoilTube::TCurvature TCoilTube::CurvatureOf(const TProfileSegment& s, double t0, double t1) const {
   const TFrame f0 = FrameAt(t0), f1 = FrameAt(t1);
   const double rho = std::max(std::fabs(f0.rho), std::fabs(f1.rho));

@@ -34,6 +34,8 @@ class TCoilTube : public TParametricSurface {
   TVec Point(std::int32_t piece, double u, double v) const override;
   double ChordBound(std::int32_t piece, const TParamRect& rect) const override;
   double InterpolationBound(std::int32_t piece, const TParamRect& rect) const override;
+  /// A circle's pieces close around v: the cross-section's angle.
+  bool ClosesAroundV(std::int32_t piece) const override;
 
   /// The point, in the grid's units, at t along the body of the cross-section's point (a, b) for
   /// a tube of radius 1 (a across, b up): where the generator puts a body row's point.

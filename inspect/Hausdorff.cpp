@@ -14,17 +14,16 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <queue>
 #include <vector>
 
 namespace coil {
 namespace {
 
-// Regions measured before the search settles for what it has found: several times what any level
-// of any coil needs, so that a degenerate one (a prim flattened to a needle) ends in time.
-constexpr std::int32_t kMostRegions = 100000;
+// What a region costs before its distance: its centre, and its corners' distances from the
+// triangles nearest to it and to its parent.
+constexpr std::int64_t kRegionWork = kPointWork + 8 * kBoundWork;
 // Places polished: of the best found, and of the best bounds given up.
-constexpr std::size_t kPolishedPlaces = 6;
+constexpr std::size_t kPolishedPlaces = 3;
 // The polish stops when halving its steps gains less than this share of the result, or after so
 // many halvings or steps.
 constexpr double kPolishTolerance = 1e-4;
@@ -44,8 +43,14 @@ struct TRegion {
   TPatch patch;
 };
 
+// An open region's place in the heap.
+struct TOpen {
+  double upper;
+  std::int32_t region;
+};
+
 struct TLargestFirst {
-  bool operator()(const TRegion& a, const TRegion& b) const { return a.upper < b.upper; }
+  bool operator()(const TOpen& a, const TOpen& b) const { return a.upper < b.upper; }
 };
 
 struct TPlace {
@@ -63,16 +68,20 @@ double Length(TVec a) {
 class TFarthestSearch {
  public:
   TFarthestSearch(const TPatchTree& from, const TPatchTree& to, double floor,
-                  const TFarthestTolerance& tolerance, double ceiling)
-      : from_(from), to_(to), best_(floor), tolerance_(tolerance), ceiling_(ceiling) {}
+                  const TFarthestTolerance& tolerance, double ceiling, TWorkBudget& budget)
+      : from_(from),
+        to_(to),
+        best_(floor),
+        tolerance_(tolerance),
+        ceiling_(ceiling),
+        budget_(budget) {}
 
   double Run() {
     if (from_.Nodes().empty()) return best_;
-    Push(NodeRegion(0));
-    while (!open_.empty() && measured_ < kMostRegions) {
-      TRegion region = open_.top();
-      if (region.upper <= best_ + Slack() || best_ >= ceiling_) break;
-      open_.pop();
+    Push(NodeRegion(0, -1));
+    while (!open_.empty() && !budget_.Spent()) {
+      if (open_.front().upper <= best_ + Slack() || best_ >= ceiling_) break;
+      const TRegion region = Pop();
       if (region.node >= 0) {
         const TPatchTree::TNode& node = from_.Nodes()[static_cast<std::size_t>(region.node)];
         if (node.count > 0) {
@@ -80,8 +89,8 @@ class TFarthestSearch {
             Push(PatchRegion(from_.Patches()[static_cast<std::size_t>(i)], false, region));
           }
         } else {
-          Push(NodeRegion(node.start));
-          Push(NodeRegion(node.start + 1));
+          Push(NodeRegion(node.start, region.hint));
+          Push(NodeRegion(node.start + 1, region.hint));
         }
       } else if (!region.settled && (region.high - region.low >= region.upper - region.high ||
                                      region.upper - region.nearChord <= best_ + Slack())) {
@@ -90,13 +99,12 @@ class TFarthestSearch {
         Split(region);
       }
     }
-    while (!open_.empty()) {
-      const TRegion& region = open_.top();
+    for (const TOpen& open : open_) {
+      const TRegion& region = regions_[static_cast<std::size_t>(open.region)];
       if (region.node < 0) {
         Keep(dropped_,
              {region.upper, region.centre, region.radius, region.patch.piece, region.patch.rect});
       }
-      open_.pop();
     }
     if (best_ >= ceiling_) return best_;
     for (const TPlace& place : std::vector<TPlace>(dropped_)) {
@@ -111,9 +119,19 @@ class TFarthestSearch {
  private:
   double Slack() const { return tolerance_.relative * best_ + tolerance_.absolute; }
 
+  // The open regions are kept in place, the heap orders their indices.
   void Push(const TRegion& region) {
     if (region.upper > best_ + Slack()) {
-      open_.push(region);
+      std::int32_t index = static_cast<std::int32_t>(regions_.size());
+      if (free_.empty()) {
+        regions_.push_back(region);
+      } else {
+        index = free_.back();
+        free_.pop_back();
+        regions_[static_cast<std::size_t>(index)] = region;
+      }
+      open_.push_back({region.upper, index});
+      std::push_heap(open_.begin(), open_.end(), TLargestFirst{});
     } else if (region.node < 0) {
       Keep(dropped_,
            {region.upper, region.centre, region.radius, region.patch.piece, region.patch.rect});
@@ -122,15 +140,23 @@ class TFarthestSearch {
   void Push(const std::optional<TRegion>& region) {
     if (region) Push(*region);
   }
+  TRegion Pop() {
+    std::pop_heap(open_.begin(), open_.end(), TLargestFirst{});
+    const std::int32_t index = open_.back().region;
+    open_.pop_back();
+    free_.push_back(index);
+    return regions_[static_cast<std::size_t>(index)];
+  }
 
-  TRegion NodeRegion(std::int32_t index) {
+  // The region of a node of `from`'s tree; `hint` a patch of `to` near it (its parent's).
+  TRegion NodeRegion(std::int32_t index, std::int32_t hint) {
     const TBox& box = from_.Nodes()[static_cast<std::size_t>(index)].box;
     TRegion region{};
     region.centre = 0.5 * (box.low + box.high);
     region.radius = Length(0.5 * (box.high - box.low));
     region.node = index;
-    ++measured_;
-    const TNearest near = to_.Nearest(region.centre, to_.CoarseWidth());
+    budget_.Spend(kRegionWork);
+    const TNearest near = to_.Nearest(region.centre, to_.CoarseWidth(), hint, &budget_);
     region.low = near.distance.low;
     region.high = near.distance.high;
     region.upper = near.distance.high + region.radius;
@@ -163,9 +189,9 @@ class TFarthestSearch {
           std::min(centre + region.radius, std::sqrt(corners) + patch.chord) + parent.nearChord;
       if (upper <= best_ + Slack()) return std::nullopt;
     }
-    ++measured_;
-    const TNearest near =
-        to_.Nearest(region.centre, settled ? 0.1 * Slack() : to_.CoarseWidth(), parent.hint);
+    budget_.Spend(kRegionWork);
+    const TNearest near = to_.Nearest(region.centre, settled ? 0.1 * Slack() : to_.CoarseWidth(),
+                                      parent.hint, &budget_);
     region.hint = near.patch;
     region.near = near.triangle;
     region.nearChord = near.chord;
@@ -244,7 +270,9 @@ class TFarthestSearch {
   }
 
   double Value(std::int32_t piece, double u, double v, double width) {
-    const TInterval d = to_.Distance(from_.Surface().Point(piece, u, v), width);
+    budget_.Spend(kPointWork);
+    const TInterval d =
+        to_.Nearest(from_.Surface().Point(piece, u, v), width, -1, &budget_).distance;
     return 0.5 * (d.low + d.high);
   }
 
@@ -256,7 +284,7 @@ class TFarthestSearch {
     const TParamRect domain = from_.Surface().Domain(piece);
     double value = Value(piece, u, v, width), halved = value;
     for (std::int32_t halvings = 0, steps = 0;
-         halvings < kPolishHalvings && steps < kMostPolishSteps; ++steps) {
+         halvings < kPolishHalvings && steps < kMostPolishSteps && !budget_.Spent(); ++steps) {
       bool moved = false;
       const double moves[4][2] = {{du, 0}, {-du, 0}, {0, dv}, {0, -dv}};
       for (const auto& move : moves) {
@@ -298,8 +326,10 @@ class TFarthestSearch {
   double best_;
   TFarthestTolerance tolerance_;
   double ceiling_;
-  std::int32_t measured_ = 0;
-  std::priority_queue<TRegion, std::vector<TRegion>, TLargestFirst> open_;
+  TWorkBudget& budget_;
+  std::vector<TRegion> regions_;
+  std::vector<std::int32_t> free_;  // of regions_, for the next region
+  std::vector<TOpen> open_;         // a heap, largest bound first
   std::vector<TPlace> places_;
   std::vector<TPlace> dropped_;  // regions given up, by their bounds
 };
@@ -307,8 +337,9 @@ class TFarthestSearch {
 }  // namespace
 
 double FarthestDistance(const TPatchTree& from, const TPatchTree& to, double floor,
-                        const TFarthestTolerance& tolerance, double ceiling) {
-  return TFarthestSearch(from, to, floor, tolerance, ceiling).Run();
+                        const TFarthestTolerance& tolerance, double ceiling, TWorkBudget* budget) {
+  TWorkBudget own{kSearchWork};
+  return TFarthestSearch(from, to, floor, tolerance, ceiling, budget ? *budget : own).Run();
 }
 
 double HausdorffDistance(const TPatchTree& a, const TPatchTree& b,

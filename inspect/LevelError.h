@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -12,13 +13,19 @@
 
 namespace coil {
 
+/// The work of one level's measurement: about 40 ms on one core of a desktop, what the thickest
+/// coils that fold onto themselves turn after turn take; every other coil takes far less.
+inline constexpr std::int64_t kLevelWork = 1'500'000;
+
 /// The largest distance in metres between the surface that `mesh` shows and the coil's own
 /// surface, both ways (the Hausdorff distance), on the prim: its triangles where its consumer
 /// puts them, or the viewer's placeholder sphere when it is drawn instead. None when the consumer
 /// built no mesh (never for a coil's map). Once it is found to be at least `ceiling`, the search
-/// stops there and gives what it has found, at least the ceiling.
+/// stops there and gives what it has found, at least the ceiling. It does no more than `work`
+/// (TWorkBudget) and then gives the largest distance found, no more than the true one.
 std::optional<double> LevelError(const TLevelMesh& mesh, const TCoilSurface& coil,
-                                 double ceiling = std::numeric_limits<double>::infinity());
+                                 double ceiling = std::numeric_limits<double>::infinity(),
+                                 std::int64_t work = kLevelWork);
 
 /// What a level of a coil's map comes to.
 struct TLevelFigures {

@@ -20,10 +20,6 @@ constexpr std::int32_t kLeafPatches = 4;
 // flattened by its prim, all of whose patches are about as near, costs no more.
 constexpr std::int32_t kMostSplits = 256;
 
-double Coordinate(TVec p, int axis) {
-  return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
-}
-
 TVec Centre(const TBox& box) {
   return 0.5 * (box.low + box.high);
 }
@@ -72,6 +68,10 @@ bool Splittable(const TParamRect& r) {
 
 double TParametricSurface::InterpolationBound(std::int32_t, const TParamRect&) const {
   return std::numeric_limits<double>::infinity();
+}
+
+bool TParametricSurface::ClosesAroundV(std::int32_t) const {
+  return false;
 }
 
 std::array<double, 2> NearParameters(TVec point, const TNearest& nearest) {
@@ -162,38 +162,62 @@ TBox PatchBox(const TPatch& patch) {
 }
 
 TPatchTree::TPatchTree(const TParametricSurface& surface) : surface_(&surface) {
+  // Each piece's corners once: neighbouring patches share them.
+  std::vector<TVec> corners;
   for (std::int32_t piece = 0; piece < surface.Pieces(); ++piece) {
     const TParamRect d = surface.Domain(piece);
     const std::array<std::int32_t, 2> n = surface.Divisions(piece);
+    const auto u = [&](std::int32_t i) { return d.u0 + (d.u1 - d.u0) * i / n[0]; };
+    const auto v = [&](std::int32_t j) { return d.v0 + (d.v1 - d.v0) * j / n[1]; };
+    corners.clear();
+    for (std::int32_t i = 0; i <= n[0]; ++i) {
+      for (std::int32_t j = 0; j <= n[1]; ++j) corners.push_back(surface.Point(piece, u(i), v(j)));
+    }
+    const auto corner = [&](std::int32_t i, std::int32_t j) {
+      return corners[static_cast<std::size_t>(i * (n[1] + 1) + j)];
+    };
     for (std::int32_t i = 0; i < n[0]; ++i) {
       for (std::int32_t j = 0; j < n[1]; ++j) {
-        const TParamRect rect{
-            d.u0 + (d.u1 - d.u0) * i / n[0], d.u0 + (d.u1 - d.u0) * (i + 1) / n[0],
-            d.v0 + (d.v1 - d.v0) * j / n[1], d.v0 + (d.v1 - d.v0) * (j + 1) / n[1]};
-        patches_.push_back(MakePatch(surface, piece, rect));
-        coarseWidth_ = std::max(coarseWidth_, 2 * patches_.back().chord);
+        TPatch patch;
+        patch.piece = piece;
+        patch.rect = {u(i), u(i + 1), v(j), v(j + 1)};
+        patch.corners = {corner(i, j), corner(i + 1, j), corner(i, j + 1), corner(i + 1, j + 1)};
+        patch.chord = surface.ChordBound(piece, patch.rect);
+        patches_.push_back(patch);
+        coarseWidth_ = std::max(coarseWidth_, 2 * patch.chord);
       }
     }
   }
   if (patches_.empty()) return;
   std::vector<TBox> boxes;
+  std::vector<std::array<double, 3>> centres;
   std::vector<std::int32_t> order;
+  boxes.reserve(patches_.size());
+  centres.reserve(patches_.size());
+  order.reserve(patches_.size());
   for (const TPatch& p : patches_) {
     order.push_back(static_cast<std::int32_t>(boxes.size()));
     boxes.push_back(PatchBox(p));
+    const TVec c = Centre(boxes.back());
+    centres.push_back({c.x, c.y, c.z});
   }
+  nodes_.reserve(2 * patches_.size() / kLeafPatches + 1);
   nodes_.resize(1);
-  Build(0, 0, static_cast<std::int32_t>(patches_.size()), order, boxes);
+  Build(0, 0, static_cast<std::int32_t>(patches_.size()), order, boxes, centres);
   // The leaves refer to places in `order`: put the patches there.
   std::vector<TPatch> ordered;
   ordered.reserve(patches_.size());
-  for (const std::int32_t i : order) ordered.push_back(patches_[static_cast<std::size_t>(i)]);
+  boxes_.reserve(patches_.size());
+  for (const std::int32_t i : order) {
+    ordered.push_back(patches_[static_cast<std::size_t>(i)]);
+    boxes_.push_back(boxes[static_cast<std::size_t>(i)]);
+  }
   patches_ = std::move(ordered);
-  for (const TPatch& p : patches_) boxes_.push_back(PatchBox(p));
 }
 
 void TPatchTree::Build(std::int32_t index, std::int32_t first, std::int32_t count,
-                       std::vector<std::int32_t>& order, const std::vector<TBox>& boxes) {
+                       std::vector<std::int32_t>& order, const std::vector<TBox>& boxes,
+                       const std::vector<std::array<double, 3>>& centres) {
   TBox box = boxes[static_cast<std::size_t>(order[static_cast<std::size_t>(first)])];
   for (std::int32_t i = first; i < first + count; ++i) {
     box = Union(box, boxes[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])]);
@@ -205,19 +229,20 @@ void TPatchTree::Build(std::int32_t index, std::int32_t first, std::int32_t coun
   const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
   const auto begin = order.begin() + first;
   const std::int32_t half = count / 2;
+  const auto on = static_cast<std::size_t>(axis);
   std::nth_element(begin, begin + half, begin + count, [&](std::int32_t a, std::int32_t b) {
-    return Coordinate(Centre(boxes[static_cast<std::size_t>(a)]), axis) <
-           Coordinate(Centre(boxes[static_cast<std::size_t>(b)]), axis);
+    return centres[static_cast<std::size_t>(a)][on] < centres[static_cast<std::size_t>(b)][on];
   });
   const auto children = static_cast<std::int32_t>(nodes_.size());
   nodes_.resize(nodes_.size() + 2);
   nodes_[static_cast<std::size_t>(index)].start = children;
   nodes_[static_cast<std::size_t>(index)].count = 0;
-  Build(children, first, half, order, boxes);
-  Build(children + 1, first + half, count - half, order, boxes);
+  Build(children, first, half, order, boxes, centres);
+  Build(children + 1, first + half, count - half, order, boxes, centres);
 }
 
-TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) const {
+TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint, TWorkBudget* budget,
+                             std::int32_t piece) const {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   if (nodes_.empty()) return {{kInfinity, kInfinity}, {}, 0, -1};
 
@@ -233,7 +258,9 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
                      : splits[static_cast<std::size_t>(b.sub)];
   };
   TNearest nearest{{0, kInfinity}, {}, 0, -1};
+  std::int64_t work = 0;
   const auto keep = [&](const TBounded& b) {
+    work += kBoundWork;
     if (b.high < nearest.distance.high) {
       const TPatch& p = patchOf(b);
       const std::array<TVec, 4>& c = p.corners;
@@ -259,7 +286,8 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
   };
 
   // A hint near the point bounds the walk from the start.
-  const bool hinted = hint >= 0 && hint < static_cast<std::int32_t>(patches_.size());
+  const bool hinted = hint >= 0 && hint < static_cast<std::int32_t>(patches_.size()) &&
+                      (piece < 0 || patches_[static_cast<std::size_t>(hint)].piece == piece);
   if (hinted) keep(Bound(point, patches_[static_cast<std::size_t>(hint)], hint, -1));
   // Nodes to visit, each with its box's squared distance, the nearer child on top.
   struct TVisit {
@@ -276,7 +304,10 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
     const TNode& node = nodes_[static_cast<std::size_t>(visit.node)];
     if (node.count > 0) {
       for (std::int32_t i = node.start; i < node.start + node.count; ++i) {
-        if (hinted && i == hint) continue;
+        if ((hinted && i == hint) ||
+            (piece >= 0 && patches_[static_cast<std::size_t>(i)].piece != piece)) {
+          continue;
+        }
         const double bound = nearest.distance.high;
         if (BoxDistanceSquared(point, boxes_[static_cast<std::size_t>(i)]) >= bound * bound)
           continue;
@@ -295,10 +326,14 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
       stack[depth++] = {node.start + 1, b};
     }
   }
+  const auto charged = [&]() -> const TNearest& {
+    if (budget) budget->Spend(work);
+    return nearest;
+  };
   if (coarse) {
     // The patches left out lie no nearer than the best upper bound.
     nearest.distance.low = std::min(leastLow, nearest.distance.high);
-    return nearest;
+    return charged();
   }
 
   std::make_heap(open.begin(), open.end(), TLowestFirst{});
@@ -306,11 +341,12 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
     const TBounded least = open.front();
     nearest.distance.low = std::min(least.low, nearest.distance.high);
     if (nearest.distance.high - least.low <= tolerance || count == kMostSplits ||
-        !Splittable(patchOf(least).rect)) {
-      return nearest;
+        !Splittable(patchOf(least).rect) || (budget && budget->left <= work)) {
+      return charged();
     }
     std::pop_heap(open.begin(), open.end(), TLowestFirst{});
     open.pop_back();
+    work += kSplitWork;
     const std::array<TPatch, 4> children = SplitPatch(*surface_, patchOf(least));
     for (const TPatch& child : children) {
       splits.push_back(child);
@@ -322,7 +358,7 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint) co
   }
   // Every part is at least as far as the best upper bound: that is the distance.
   nearest.distance.low = nearest.distance.high;
-  return nearest;
+  return charged();
 }
 
 }  // namespace coil

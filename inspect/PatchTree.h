@@ -36,7 +36,26 @@ class TParametricSurface {
   /// A bound on the distance between the piece's point at any weights of parameters in `rect` and
   /// the points at those parameters taken with the same weights; infinite where none is known.
   virtual double InterpolationBound(std::int32_t piece, const TParamRect& rect) const;
+  /// Whether the piece closes on itself around v: its point at v and at v plus the width of its
+  /// domain's v are one, at any v, so that parameters may run on past the domain's ends (and the
+  /// bounds hold for rectangles that do).
+  virtual bool ClosesAroundV(std::int32_t piece) const;
 };
+
+/// Work that a search may still do, in distances from a patch's triangles, the step that most of
+/// its time goes to; its other steps count as so many of them. A search that has spent its budget
+/// settles for what it has found. The same question always takes the same work, so it always
+/// gets the same answer, however busy the machine.
+struct TWorkBudget {
+  std::int64_t left;
+  bool Spent() const { return left <= 0; }
+  void Spend(std::int64_t work) { left -= work; }
+};
+
+/// What the steps of a search cost of its budget, about as long as each takes.
+inline constexpr std::int64_t kBoundWork = 1;   // a point's distance from a patch's triangles
+inline constexpr std::int64_t kPointWork = 2;   // a point of a parametric surface
+inline constexpr std::int64_t kSplitWork = 10;  // a patch split into four
 
 /// A patch of a piece: its corners at (u0, v0), (u1, v0), (u0, v1), (u1, v1) and its ChordBound.
 struct TPatch {
@@ -107,8 +126,12 @@ class TPatchTree {
   /// The distance from `point` to the surface, as a range at most `tolerance` wide where the
   /// patches can be split that finely (an empty surface is infinitely far), and the corners'
   /// triangle that gave its upper end with its patch's chord bound.
-  /// A patch of the tree (`hint`, an index of Patches()) near the point speeds the search.
-  TNearest Nearest(TVec point, double tolerance, std::int32_t hint = -1) const;
+  /// A patch of the tree (`hint`, an index of Patches()) near the point speeds the search. The
+  /// work is taken from `budget` when there is one; once it is spent, the patches are split no
+  /// further and the range is what they give. Given a piece, the distance is from that piece
+  /// alone.
+  TNearest Nearest(TVec point, double tolerance, std::int32_t hint = -1,
+                   TWorkBudget* budget = nullptr, std::int32_t piece = -1) const;
   /// Its distance alone.
   TInterval Distance(TVec point, double tolerance) const {
     return Nearest(point, tolerance).distance;
@@ -116,7 +139,8 @@ class TPatchTree {
 
  private:
   void Build(std::int32_t index, std::int32_t first, std::int32_t count,
-             std::vector<std::int32_t>& order, const std::vector<TBox>& boxes);
+             std::vector<std::int32_t>& order, const std::vector<TBox>& boxes,
+             const std::vector<std::array<double, 3>>& centres);
 
   const TParametricSurface* surface_;
   std::vector<TPatch> patches_;
