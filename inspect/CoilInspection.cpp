@@ -106,7 +106,8 @@ void InspectCoil(const TShownCoil& asked, const TSPCtrlState& record,
     const TCoilSurface surface(report.used, request.prim);
     report.figures = LevelFigures(*report.levels, surface, request.volumeDetail);
     if (request.advice) {
-      report.advice = AdviseGridSize(surface, asked.sizeCode, request.volumeDetail);
+      report.advice =
+          AdviseGridSize(surface, asked.sizeCode, *report.figures, request.volumeDetail);
     }
   }
   const TLevelMesh* level = report.AsLevel();

@@ -18,25 +18,23 @@ struct TTubeCase {
   TVec scale;
 };
 
-TCoilSettings With(std::int32_t shape, bool rotated, bool crystallized, std::int32_t direction,
-                   std::int32_t widthTop, std::int32_t widthBottom, std::int32_t turns) {
-  TCoilSettings s;
-  s.Shape = shape;
-  s.ShapeRotated = rotated;
-  s.ShapeCrystallized = crystallized;
-  s.Clockwize = direction;
-  s.WidthTop = widthTop;
-  s.WidthBottom = widthBottom;
-  s.TotalCoils = turns;
-  return s;
-}
-
 const TTubeCase kTubes[] = {
     {"default", TCoilSettings{}, {1, 1, 1}},
-    {"square rotated, anticlockwise", With(2, true, false, -1, 40, 40, 3), {1, 1, 1}},
-    {"pentagon crystallized, tapering", With(3, false, true, 1, 0, 60, 2), {1, 1, 1}},
-    {"octagon, stretched prim", With(6, false, false, 1, 30, 10, 1), {1, 0.25, 0.5}},
-    {"circle of no width", With(0, false, false, 1, 0, 0, 4), {1, 1, 1}},
+    {"square rotated, anticlockwise",
+     {.TotalCoils = 3,
+      .WidthTop = 40,
+      .WidthBottom = 40,
+      .Clockwize = -1,
+      .Shape = 2,
+      .ShapeRotated = true},
+     {1, 1, 1}},
+    {"pentagon crystallized, tapering",
+     {.TotalCoils = 2, .WidthTop = 0, .WidthBottom = 60, .Shape = 3, .ShapeCrystallized = true},
+     {1, 1, 1}},
+    {"octagon, stretched prim",
+     {.TotalCoils = 1, .WidthTop = 30, .WidthBottom = 10, .Shape = 6},
+     {1, 0.25, 0.5}},
+    {"circle of no width", {.TotalCoils = 4, .WidthTop = 0, .WidthBottom = 0}, {1, 1, 1}},
 };
 
 // The grid's every point lies on the tube (the body's rows on its body, the two rows at each end

@@ -4,25 +4,13 @@
 
 #include <memory>
 
-#include "coil/CoilGenerator.h"
-#include "sculptmap/SculptMap.h"
+#include "testing/inspect/CoilMeshes.h"
 
 namespace coil {
 namespace {
 
-// The consumers' meshes of the coil of `coil` on the grid of `code`.
-std::unique_ptr<TConsumerMeshes> MeshesOf(const TCoilSurface& coil, std::int32_t code) {
-  auto record = std::make_unique<TSPCtrlState>();
-  TCoilSettings settings = coil.Settings();
-  GenerateCoil(*record, settings, code);
-  const TGridSize grid = GridSizeForCode(code);
-  auto meshes = std::make_unique<TConsumerMeshes>();
-  BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, *meshes, false);
-  return meshes;
-}
-
 double WorstOf(const TCoilSurface& coil, std::int32_t code) {
-  return WorstScreenError(*MeshesOf(coil, code), coil);
+  return WorstScreenError(*testing_inspect::ConsumerMeshesOf(coil.Settings(), code), coil);
 }
 
 // The default coil keeps more of itself at the far levels on a grid of more rows: every size
@@ -32,7 +20,8 @@ TEST(AdviseGridSize, OfTheDefaultCoilIsTheBestSizeWhenFarBetter) {
   const TCoilSurface coil(TCoilSettings{}, {});
   const std::optional<TGridAdvice> advice = AdviseGridSize(coil, 0);
   ASSERT_TRUE(advice.has_value());
-  const TCoilFigures figures = LevelFigures(*MeshesOf(coil, 0), coil);
+  const TCoilFigures figures =
+      LevelFigures(*testing_inspect::ConsumerMeshesOf(coil.Settings(), 0), coil);
   const double current = WorstScreenError(figures);
   EXPECT_NEAR(advice->currentWorstPixels, current, 1e-9);
   EXPECT_NEAR(advice->worstPixels, WorstOf(coil, advice->sizeCode), 1e-3 * advice->worstPixels);

@@ -106,15 +106,21 @@ double MeshError(const TLevelMesh& mesh, const TCoilSurface& coil, double over, 
   return FarthestDistance(TPatchTree(unsettled), coil.Tube(), best, kFromLevel, over, &budget);
 }
 
-std::optional<double> Measure(const TLevelMesh& mesh, const TCoilSurface& coil, double ceiling,
-                              std::int64_t work, TLevelMap& map) {
+// The error, and whether it settled within the work: a search that runs out spends all of it.
+struct TMeasured {
+  double metres;
+  bool settled;
+};
+
+std::optional<TMeasured> Measure(const TLevelMesh& mesh, const TCoilSurface& coil, double ceiling,
+                                 std::int64_t work, TLevelMap& map) {
   if (!mesh.Built()) return std::nullopt;
   TWorkBudget budget{work};
   const double unit = coil.Unit();
   const double over = unit > 0 ? ceiling / unit : std::numeric_limits<double>::infinity();
-  return (mesh.placeholder ? SphereError(coil, over, budget)
-                           : MeshError(mesh, coil, over, map, budget)) *
-         unit;
+  const double error =
+      mesh.placeholder ? SphereError(coil, over, budget) : MeshError(mesh, coil, over, map, budget);
+  return TMeasured{error * unit, !budget.Spent()};
 }
 
 TLevelFigures FiguresOf(TLevel level, const TConsumerMeshes& meshes, const TCoilSurface& coil,
@@ -122,8 +128,12 @@ TLevelFigures FiguresOf(TLevel level, const TConsumerMeshes& meshes, const TCoil
   TLevelFigures f;
   f.level = level;
   f.distances = RangeOf(distances, level);
-  f.errorMetres =
+  const std::optional<TMeasured> measured =
       Measure(meshes.At(level), coil, std::numeric_limits<double>::infinity(), kLevelWork, map);
+  if (measured) {
+    f.errorMetres = measured->metres;
+    f.errorSettled = measured->settled;
+  }
   if (OnScreen(level) && f.errorMetres && f.distances.Drawn() && f.distances.nearest > 0) {
     f.errorPixels = ScreenPixels(*f.errorMetres, f.distances.nearest);
   }
@@ -135,7 +145,9 @@ TLevelFigures FiguresOf(TLevel level, const TConsumerMeshes& meshes, const TCoil
 std::optional<double> LevelError(const TLevelMesh& mesh, const TCoilSurface& coil, double ceiling,
                                  std::int64_t work) {
   TLevelMap map;
-  return Measure(mesh, coil, ceiling, work, map);
+  const std::optional<TMeasured> measured = Measure(mesh, coil, ceiling, work, map);
+  if (!measured) return std::nullopt;
+  return measured->metres;
 }
 
 TCoilFigures LevelFigures(const TConsumerMeshes& meshes, const TCoilSurface& coil,

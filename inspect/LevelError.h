@@ -13,7 +13,7 @@
 
 namespace coil {
 
-/// The work of one level's measurement: about 40 ms on one core of a desktop, what the thickest
+/// The work of one level's measurement: about 70 ms on one core of a desktop, what the thickest
 /// coils that fold onto themselves turn after turn take; every other coil takes far less.
 inline constexpr std::int64_t kLevelWork = 1'500'000;
 
@@ -34,6 +34,9 @@ struct TLevelFigures {
   TDistanceRange distances;
   /// LevelError.
   std::optional<double> errorMetres;
+  /// Whether that measurement settled within its work (kLevelWork). Where it did not (a thick
+  /// tube that runs into itself turn after turn), the error is at least errorMetres.
+  bool errorSettled = true;
   /// For Medium, Low and Lowest when drawn at all: that error in pixels (ScreenPixels) seen from
   /// the start of its range, the nearest at which the viewer draws it.
   std::optional<double> errorPixels;

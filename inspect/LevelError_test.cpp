@@ -4,38 +4,16 @@
 
 #include <cctype>
 #include <cmath>
-#include <memory>
+#include <limits>
 #include <string>
 
-#include "coil/CoilGenerator.h"
-#include "sculptmap/SculptMap.h"
 #include "testing/inspect/BruteHausdorff.h"
+#include "testing/inspect/CoilMeshes.h"
 
 namespace coil {
 namespace {
 
-TCoilSettings With(std::int32_t turns, std::int32_t shape, bool rotated, bool crystallized,
-                   std::int32_t direction, std::int32_t widthTop, std::int32_t widthBottom) {
-  TCoilSettings s;
-  s.TotalCoils = turns;
-  s.Shape = shape;
-  s.ShapeRotated = rotated;
-  s.ShapeCrystallized = crystallized;
-  s.Clockwize = direction;
-  s.WidthTop = widthTop;
-  s.WidthBottom = widthBottom;
-  return s;
-}
-
-// The consumers' meshes of the coil of `settings` on the grid of `code`.
-std::unique_ptr<TConsumerMeshes> MeshesOf(TCoilSettings settings, std::int32_t code) {
-  auto record = std::make_unique<TSPCtrlState>();
-  GenerateCoil(*record, settings, code);
-  const TGridSize grid = GridSizeForCode(code);
-  auto meshes = std::make_unique<TConsumerMeshes>();
-  BuildConsumerMeshes(SculptMapImage(record->CP, grid), record->CP, grid, *meshes, false);
-  return meshes;
-}
+constexpr double kNoCeiling = std::numeric_limits<double>::infinity();
 
 struct TReferenceCase {
   std::string name;
@@ -47,11 +25,25 @@ struct TReferenceCase {
 // Small coils, every shape of cross-section and way of winding, tapering and of no width (whose
 // upper levels the viewer draws as its sphere).
 const TReferenceCase kReferenceCases[] = {
-    {"one half turn, lowest", With(1, 0, false, false, 1, 20, 20), 0, TLevel::Lowest},
-    {"square rotated anticlockwise, low", With(2, 2, true, false, -1, 40, 40), 1, TLevel::Low},
-    {"pentagon crystallized, lowest", With(2, 3, false, true, 1, 30, 30), 4, TLevel::Lowest},
-    {"tapering to nothing, low", With(1, 0, false, false, 1, 0, 60), 0, TLevel::Low},
-    {"no width, medium as the sphere", With(1, 0, false, false, 1, 0, 0), 0, TLevel::Medium},
+    {"one half turn, lowest", TCoilSettings{.TotalCoils = 1}, 0, TLevel::Lowest},
+    {"one half turn, medium, whose faces cover the tube", TCoilSettings{.TotalCoils = 1}, 0,
+     TLevel::Medium},
+    {"square rotated anticlockwise, low",
+     TCoilSettings{.TotalCoils = 2,
+                   .WidthTop = 40,
+                   .WidthBottom = 40,
+                   .Clockwize = -1,
+                   .Shape = 2,
+                   .ShapeRotated = true},
+     1, TLevel::Low},
+    {"pentagon crystallized, lowest",
+     TCoilSettings{
+         .TotalCoils = 2, .WidthTop = 30, .WidthBottom = 30, .Shape = 3, .ShapeCrystallized = true},
+     4, TLevel::Lowest},
+    {"tapering to nothing, low", TCoilSettings{.TotalCoils = 1, .WidthTop = 0, .WidthBottom = 60},
+     0, TLevel::Low},
+    {"no width, medium as the sphere",
+     TCoilSettings{.TotalCoils = 1, .WidthTop = 0, .WidthBottom = 0}, 0, TLevel::Medium},
 };
 
 // Against a plain computation: the tube cut into fine triangles from its own formulas, and every
@@ -72,7 +64,7 @@ class LevelErrorOfSmallCoils : public testing::TestWithParam<TReferenceCase> {};
 
 TEST_P(LevelErrorOfSmallCoils, AgreesWithEverySampleAgainstEveryTriangle) {
   const TReferenceCase& c = GetParam();
-  const auto meshes = MeshesOf(c.settings, c.code);
+  const auto meshes = testing_inspect::ConsumerMeshesOf(c.settings, c.code);
   const TLevelMesh& mesh = meshes->At(c.level);
   ASSERT_EQ(mesh.placeholder, c.name.find("sphere") != std::string::npos);
   const TCoilSurface coil(c.settings, {});
@@ -90,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelErrorOfSmallCoils, testing::ValuesIn(kRefer
 // Seen from where each level starts, an error covers as much of the screen on a prim of any
 // size beyond the near boost: the distances grow with the prim, and so does the error.
 TEST(LevelFigures, OnTheScreenAreTheSameForEverySizeOfPrim) {
-  const auto meshes = MeshesOf(TCoilSettings{}, 0);
+  const auto meshes = testing_inspect::ConsumerMeshesOf(TCoilSettings{}, 0);
   const TCoilFigures metre = LevelFigures(*meshes, TCoilSurface(TCoilSettings{}, {}));
   for (const double side : {2.0, 10.0}) {
     const TCoilFigures larger =
@@ -110,7 +102,7 @@ TEST(LevelFigures, OnTheScreenAreTheSameForEverySizeOfPrim) {
 }
 
 TEST(LevelFigures, GivePixelsForTheLevelsSeenFromAfarAndNoDistancesForPhysics) {
-  const auto meshes = MeshesOf(TCoilSettings{}, 0);
+  const auto meshes = testing_inspect::ConsumerMeshesOf(TCoilSettings{}, 0);
   const TCoilFigures f = LevelFigures(*meshes, TCoilSurface(TCoilSettings{}, {}));
   const TViewDistances distances = ViewDistances({}, 1);
   for (const TLevelFigures& level : f) {
@@ -126,6 +118,35 @@ TEST(LevelFigures, GivePixelsForTheLevelsSeenFromAfarAndNoDistancesForPhysics) {
   EXPECT_FALSE(f[4].distances.Drawn());
 }
 
+// A thick tube that runs into itself turn after turn: the nearest points of either surface to the
+// other lie among dozens of layers, which no search can settle quickly.
+TCoilSettings Folded() {
+  return {.TotalCoils = 82, .WidthTop = 127, .WidthBottom = 127};
+}
+
+// A measurement that runs out of its work gives a distance that it found, no more than the true
+// one, and the same one each time; the default coil's levels settle long before that.
+TEST(LevelError, WithinItsWorkIsALowerBoundAndTheSameEachTime) {
+  const auto folded = testing_inspect::ConsumerMeshesOf(Folded(), 5);
+  const TCoilSurface coil(Folded(), {});
+  const TLevelMesh& high = folded->At(TLevel::High);
+  const double cut = LevelError(high, coil, kNoCeiling, kLevelWork / 2).value();
+  EXPECT_EQ(LevelError(high, coil, kNoCeiling, kLevelWork / 2).value(), cut);
+  EXPECT_GT(cut, 0);
+  EXPECT_LE(cut, LevelError(high, coil).value() * (1 + 1e-9));
+
+  const auto meshes = testing_inspect::ConsumerMeshesOf(TCoilSettings{}, 0);
+  const TCoilSurface plain(TCoilSettings{}, {});
+  for (const TLevel level : {TLevel::High, TLevel::Medium, TLevel::Low, TLevel::Lowest}) {
+    EXPECT_EQ(LevelError(meshes->At(level), plain).value(),
+              LevelError(meshes->At(level), plain, kNoCeiling, 10 * kLevelWork).value())
+        << InfoOf(level).name;
+  }
+  for (const TLevelFigures& f : LevelFigures(*meshes, plain)) {
+    EXPECT_TRUE(f.errorSettled) << InfoOf(f.level).name;
+  }
+}
+
 struct TBadCase {
   std::string name;
   TCoilSettings settings;
@@ -134,26 +155,37 @@ struct TBadCase {
 };
 
 TCoilSettings Thick() {
-  TCoilSettings s = With(1, 6, true, true, -1, 127, 127);
-  s.DiameterTop = s.DiameterBottom = 1;
-  return s;
+  return {.TotalCoils = 1,
+          .WidthTop = 127,
+          .WidthBottom = 127,
+          .DiameterTop = 1,
+          .DiameterBottom = 1,
+          .Clockwize = -1,
+          .Shape = 6,
+          .ShapeRotated = true,
+          .ShapeCrystallized = true};
 }
 
 TCoilSettings Wide() {
-  TCoilSettings s = With(2, 1, false, false, 1, 0, 127);
-  s.DiameterTop = 255;
-  s.ZPosTop = 255;
-  s.ZPosBottom = 0;
-  return s;
+  return {.TotalCoils = 2,
+          .WidthTop = 0,
+          .WidthBottom = 127,
+          .ZPosTop = 255,
+          .ZPosBottom = 0,
+          .DiameterTop = 255,
+          .Shape = 1};
 }
 
 // Settings at the ends of their ranges, any size code, prims of any positive size.
 const TBadCase kBadCases[] = {
     {"thick tube about the axis, 257 x 5", Thick(), 3, {1, 1, 1}},
     {"widest, a micrometre prim", Wide(), 2, {1e-6, 1e-6, 1e-6}},
-    {"wound neither way", With(1, -1, false, false, 0, 20, 20), 0, {1, 1, 1}},
+    {"wound neither way",
+     TCoilSettings{.TotalCoils = 1, .Clockwize = 0, .Shape = -1},
+     0,
+     {1, 1, 1}},
     {"unknown shape and size code, a stretched prim",
-     With(1, 9, false, false, 1, 20, 20),
+     TCoilSettings{.TotalCoils = 1, .Shape = 9},
      99,
      {3, 0.5, 1}},
     {"a prim of no size", TCoilSettings{}, -1, {0, 0, 0}},
@@ -163,7 +195,7 @@ class LevelFiguresOfBadInput : public testing::TestWithParam<TBadCase> {};
 
 TEST_P(LevelFiguresOfBadInput, AreFinite) {
   const TBadCase& c = GetParam();
-  const auto meshes = MeshesOf(c.settings, c.code);
+  const auto meshes = testing_inspect::ConsumerMeshesOf(c.settings, c.code);
   for (const TLevelFigures& f : LevelFigures(*meshes, TCoilSurface(c.settings, c.scale))) {
     ASSERT_TRUE(f.errorMetres.has_value()) << InfoOf(f.level).name;
     EXPECT_TRUE(std::isfinite(*f.errorMetres)) << InfoOf(f.level).name;

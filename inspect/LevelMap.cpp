@@ -29,7 +29,7 @@ namespace {
 
 // The work that the map may take for each face: a few times what the feet of a tube that keeps
 // clear of itself take.
-constexpr std::int64_t kMapWork = 50;
+constexpr std::int64_t kMapWork = 80;
 // Each cut halves a part's sides, so quarters its interpolation bound; a part that cuts down to
 // this depth would not settle is given up at once.
 constexpr std::int32_t kDeepestCut = 4;

@@ -301,6 +301,7 @@ TNearest TPatchTree::Nearest(TVec point, double tolerance, std::int32_t hint, TW
     const TVisit visit = stack[--depth];
     const double best = nearest.distance.high;
     if (visit.distance >= best * best) continue;
+    work += kNodeWork;
     const TNode& node = nodes_[static_cast<std::size_t>(visit.node)];
     if (node.count > 0) {
       for (std::int32_t i = node.start; i < node.start + node.count; ++i) {

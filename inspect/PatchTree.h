@@ -54,6 +54,7 @@ struct TWorkBudget {
 
 /// What the steps of a search cost of its budget, about as long as each takes.
 inline constexpr std::int64_t kBoundWork = 1;   // a point's distance from a patch's triangles
+inline constexpr std::int64_t kNodeWork = 1;    // a node of the tree walked past to a patch
 inline constexpr std::int64_t kPointWork = 2;   // a point of a parametric surface
 inline constexpr std::int64_t kSplitWork = 10;  // a patch split into four
 

@@ -3,7 +3,9 @@
 # seed corpus in fuzz/corpus/<target>, as many at once as there are processors. The inputs that it
 # finds go to build/fuzz/runs/<target>/corpus, never into the repository. A failure prints the
 # target's log and where its input is; copy that file into fuzz/regressions/<target>/, and the
-# native suite replays it from then on.
+# native suite replays it from then on. A run may take a few seconds: coilgen's --check of the
+# thickest coils spends the whole of each level's work, some twenty times slower under the
+# sanitizers; what runs past a minute hangs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/sanitizer-env.sh
@@ -17,7 +19,7 @@ fuzz_one() {
   local dir="$runs/$target"
   rm -rf "$dir/findings"
   mkdir -p "$dir/corpus" "$dir/findings"
-  if "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1024 \
+  if "$fuzzer" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=1024 \
       -print_final_stats=1 -artifact_prefix="$dir/findings/" \
       "$dir/corpus" "fuzz/corpus/$target" >"$dir/log" 2>&1; then
     local count

@@ -119,10 +119,13 @@ std::u16string Figure(double value) {
 std::optional<TStatusLine> FiguresLine(const TLevelFigures& figures) {
   if (!figures.errorMetres) return std::nullopt;
   const std::u16string metres = Figure(*figures.errorMetres) + u" m";
-  const std::u16string off =
-      figures.errorPixels ? u"off by " + Figure(*figures.errorPixels) + u" px (" + metres + u")"
-                          : u"off by " + metres;
-  if (figures.level == TLevel::Physics) return TStatusLine::Items({u"Off by " + metres}, false);
+  const std::u16string by = figures.errorSettled ? u"off by " : u"off by at least ";
+  const std::u16string off = figures.errorPixels
+                                 ? by + Figure(*figures.errorPixels) + u" px (" + metres + u")"
+                                 : by + metres;
+  if (figures.level == TLevel::Physics) {
+    return TStatusLine::Items({u"O" + by.substr(1) + metres}, false);
+  }
   const TDistanceRange& range = figures.distances;
   std::u16string seen;
   if (!range.Drawn()) {

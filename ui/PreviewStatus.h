@@ -34,7 +34,7 @@ TInspectionRequest PreviewInspection(bool crossings);
 /// The status of a coil, one short line each: what is shown of it (its grid, "Grid: 1089 points
 /// (33 x 33)", or a level, its vertices and its share of the grid's volume, and where the report
 /// has its figures, from how far the viewer draws it and how far off it is: "Seen from 4.50 to
-/// 17.0 m, off by 9.77 px (0.0471 m)"), the grid size to pick if the report advises one, the
+/// 17.0 m, off by 9.77 px (0.0470 m)"), the grid size to pick if the report advises one, the
 /// heights that OK will move ("Z top 0 -> 20, Z bottom 255 -> 235"), where the tube runs into
 /// itself, what its sculpt map cannot hold, and from which level the consumers' meshes cross
 /// themselves or become the viewer's sphere. `report` is of PreviewInspection.

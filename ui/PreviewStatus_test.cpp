@@ -185,5 +185,23 @@ TEST(PreviewStatus, GivesTheFiguresOfTheLevelShownOnAMapThatIsNotSquare) {
   }
 }
 
+// An error whose measurement ran out of its work is said to be at least what it found.
+TEST(PreviewStatus, SaysTheErrorIsAtLeastWhereItsMeasurementDidNotSettle) {
+  TInspectionRequest request = PreviewInspection(false);
+  request.figures = true;
+  const auto record = std::make_unique<TSPCtrlState>();
+  TCoilSettings settings;
+  GenerateCoil(*record, settings, 0);
+  TCoilReport report = InspectCoil({TCoilSettings{}, 0}, *record, request);
+  for (TLevelFigures& figures : *report.figures) figures.errorSettled = false;
+  const TLevelFigures& medium = (*report.figures)[1];
+  EXPECT_NE(PreviewStatus(report, TLevel::Medium)[1].Text().find(
+                u"off by at least " + Widened(SignificantText(*medium.errorPixels)) + u" px"),
+            std::u16string::npos);
+  const TLevelFigures& physics = (*report.figures)[4];
+  EXPECT_EQ(PreviewStatus(report, TLevel::Physics)[1].Text(),
+            u"Off by at least " + Widened(SignificantText(*physics.errorMetres)) + u" m");
+}
+
 }  // namespace
 }  // namespace coil

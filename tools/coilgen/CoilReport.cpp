@@ -182,7 +182,10 @@ std::string DescribeFigures(const TLevelFigures& figures) {
               " to " + SignificantText(range.farthest) + " m";
     }
   }
-  if (figures.errorMetres) text += ", off by " + SignificantText(*figures.errorMetres) + " m";
+  if (figures.errorMetres) {
+    text += std::string(figures.errorSettled ? ", off by " : ", off by at least ") +
+            SignificantText(*figures.errorMetres) + " m";
+  }
   if (figures.errorPixels) text += ", " + SignificantText(*figures.errorPixels) + " px";
   return text;
 }

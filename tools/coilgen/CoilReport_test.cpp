@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "coil/CoilGenerator.h"
 
@@ -31,6 +34,26 @@ TEST(DescribeFlattening, SaysHowManyPointsOnWhichAxesAndByHowMuch) {
   EXPECT_EQ(DescribeSmallArea(0),
             "warning: the sculpt map's surface area is 0.0000, below the 0.002 that the viewer "
             "shows: it shows its placeholder sphere instead (a tube of no width has no surface)");
+}
+
+// A level's figures: its range, and its error on the prim and the screen; an error whose
+// measurement ran out of its work is said to be at least what it found.
+TEST(DescribeFigures, GivesTheRangeAndTheErrorAtLeastWhereItDidNotSettle) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    TLevelFigures figures;
+    std::string text;
+  } cases[] = {
+      {{TLevel::High, {0, 4.5}, 0.01244, true, std::nullopt},
+       ", from 0 to 4.50 m, off by 0.0124 m"},
+      {{TLevel::Medium, {4.5, 17}, 0.177, false, 36.81},
+       ", from 4.50 to 17.0 m, off by at least 0.177 m, 36.8 px"},
+      {{TLevel::Lowest, {31.5, inf}, 0.359, true, 10.6},
+       ", beyond 31.5 m, off by 0.359 m, 10.6 px"},
+      {{TLevel::Low, {}, std::nullopt, true, std::nullopt}, ", never drawn"},
+      {{TLevel::Physics, {}, 0.1704, false, std::nullopt}, ", off by at least 0.170 m"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescribeFigures(c.figures), c.text);
 }
 
 }  // namespace
