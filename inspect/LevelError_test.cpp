@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "testing/CaseNames.h"
 #include "testing/inspect/BruteHausdorff.h"
 #include "testing/inspect/CoilMeshes.h"
 
@@ -50,16 +50,6 @@ const TReferenceCase kReferenceCases[] = {
 // sample of either surface measured against every triangle of the other. That reference lies a
 // little below the truth (its samples miss the very farthest points; its tube's chords are
 // within a few tenths of a millimetre of the tube).
-// A test name of a case's name: its letters and digits.
-template <typename TCase>
-std::string NameOf(const testing::TestParamInfo<TCase>& info) {
-  std::string name;
-  for (const char ch : info.param.name) {
-    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-  }
-  return name;
-}
-
 class LevelErrorOfSmallCoils : public testing::TestWithParam<TReferenceCase> {};
 
 TEST_P(LevelErrorOfSmallCoils, AgreesWithEverySampleAgainstEveryTriangle) {
@@ -77,7 +67,7 @@ TEST_P(LevelErrorOfSmallCoils, AgreesWithEverySampleAgainstEveryTriangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelErrorOfSmallCoils, testing::ValuesIn(kReferenceCases),
-                         NameOf<TReferenceCase>);
+                         CaseName<TReferenceCase>);
 
 // Seen from where each level starts, an error covers as much of the screen on a prim of any
 // size beyond the near boost: the distances grow with the prim, and so does the error.
@@ -207,7 +197,7 @@ TEST_P(LevelFiguresOfBadInput, AreFinite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelFiguresOfBadInput, testing::ValuesIn(kBadCases),
-                         NameOf<TBadCase>);
+                         CaseName<TBadCase>);
 
 }  // namespace
 }  // namespace coil

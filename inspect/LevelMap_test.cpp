@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "inspect/CoilSurface.h"
 #include "inspect/LevelError.h"
 #include "inspect/PrimScale.h"
+#include "testing/CaseNames.h"
 #include "testing/inspect/CoilMeshes.h"
 
 namespace coil {
@@ -50,14 +50,6 @@ bool Inside(const TMappedPart& part, double u, double v) {
   return true;
 }
 
-std::string NameOf(const testing::TestParamInfo<TCoverCase>& info) {
-  std::string name;
-  for (const char ch : info.param.name) {
-    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-  }
-  return name;
-}
-
 class LevelMapOf : public testing::TestWithParam<TCoverCase> {};
 
 // Where the map says that it covers the tube, every point of a fine grid of each piece's
@@ -97,7 +89,7 @@ TEST_P(LevelMapOf, CoversTheTubeOnlyWhereEveryParameterLiesInAFace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelMapOf, testing::ValuesIn(kCoverCases), NameOf);
+INSTANTIATE_TEST_SUITE_P(Cases, LevelMapOf, testing::ValuesIn(kCoverCases), CaseName<TCoverCase>);
 
 }  // namespace
 }  // namespace coil
