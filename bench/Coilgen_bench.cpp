@@ -112,6 +112,11 @@ BENCHMARK_CAPTURE(BM_Check, Size4x256HalfTurns168, {"--size", "4x256", "--half-t
 BENCHMARK_CAPTURE(BM_Check, Size256x4, {"--size", "256x4"})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Check, Size8x128HalfTurns82, {"--size", "8x128", "--half-turns", "82"})
     ->Unit(benchmark::kMillisecond);
+// The thickest tube that runs into itself turn after turn: each level takes its whole work.
+BENCHMARK_CAPTURE(BM_Check, Size8x128HalfTurns82Widths127,
+                  {"--size", "8x128", "--half-turns", "82", "--width-top", "127", "--width-bottom",
+                   "127"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

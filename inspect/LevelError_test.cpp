@@ -59,8 +59,10 @@ TEST_P(LevelErrorOfSmallCoils, AgreesWithEverySampleAgainstEveryTriangle) {
   ASSERT_EQ(mesh.placeholder, c.name.find("sphere") != std::string::npos);
   const TCoilSurface coil(c.settings, {});
   const double error = LevelError(mesh, coil).value();
-  const auto tube =
-      testing_inspect::TubeTriangles(c.settings, {1, 1, 1}, 32 * c.settings.TotalCoils, 32, 3);
+  // A tube of no width is its centre line, however finely it is cut around.
+  const bool line = c.settings.WidthTop == 0 && c.settings.WidthBottom == 0;
+  const auto tube = testing_inspect::TubeTriangles(c.settings, {1, 1, 1},
+                                                   32 * c.settings.TotalCoils, line ? 4 : 32, 3);
   const double reference = testing_inspect::BruteHausdorff(
       tube, testing_inspect::LevelTriangles(mesh, {1, 1, 1}, 48), 3);
   EXPECT_NEAR(error, reference, 2e-3 * reference + 5e-4);
