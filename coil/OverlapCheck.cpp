@@ -49,14 +49,14 @@ struct TTube {
 };
 
 // A ring in its half plane: s from the axis outwards, z up.
-struct TRing {
+struct TBodyRing {
   double s;
   double z;
   double w;  // tube radius
 };
 
 // The ring at t = 0..1 of the body, between the rows it lies between.
-TRing RingAt(const TTube& tube, double t) {
+TBodyRing RingAt(const TTube& tube, double t) {
   const double j = t * tube.N;
   const std::int32_t before = std::min(static_cast<std::int32_t>(j), tube.N - 1);
   const double f = j - before;
@@ -67,7 +67,7 @@ TRing RingAt(const TTube& tube, double t) {
 
 // How far the ring's outline reaches from its centre in direction (ns, nz) of the half plane.
 // The profile's a axis points away from the axis for d = 1 and towards it for d = -1.
-double Reach(const TTube& tube, const TRing& ring, double ns, double nz) {
+double Reach(const TTube& tube, const TBodyRing& ring, double ns, double nz) {
   double reach = 0;
   for (std::int32_t u = 0; u < tube.points; ++u) {
     reach = std::max(reach, tube.d * tube.profile[u].a * ns + tube.profile[u].b * nz);
@@ -75,7 +75,7 @@ double Reach(const TTube& tube, const TRing& ring, double ns, double nz) {
   return ring.w * reach;
 }
 
-TOverlapMeasure BetweenTurns(const TTube& tube, const TRing& first, const TRing& next) {
+TOverlapMeasure BetweenTurns(const TTube& tube, const TBodyRing& first, const TBodyRing& next) {
   const double ds = next.s - first.s, dz = next.z - first.z;
   const double distance = std::hypot(ds, dz);
   if (distance == 0) return {first.w + next.w, 0};  // any tube at all overlaps on one centre
@@ -84,7 +84,7 @@ TOverlapMeasure BetweenTurns(const TTube& tube, const TRing& first, const TRing&
           distance};
 }
 
-TOverlapMeasure TowardsAxis(const TTube& tube, const TRing& ring) {
+TOverlapMeasure TowardsAxis(const TTube& tube, const TBodyRing& ring) {
   return {Reach(tube, ring, -1, 0), ring.s};
 }
 

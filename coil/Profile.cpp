@@ -10,8 +10,6 @@
 namespace coil {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // SideDivisions[g - 2][s - 3][k]: the intervals that side k of an s-sided polygon receives in a
 // profile of 2^g + 1 points. The entries of each row with k < s add up to 2^g.
 constexpr std::int32_t SideDivisions[7][6][8] = {

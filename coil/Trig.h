@@ -7,7 +7,11 @@
 // arithmetic instead.
 #pragma once
 
+#include <numbers>
+
 namespace coil {
+
+inline constexpr double kPi = std::numbers::pi;
 
 struct TSinCos {
   double sin;

@@ -25,9 +25,12 @@ inline double Dot(TVec a, TVec b) {
 inline TVec Cross(TVec a, TVec b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+inline double Length(TVec a) {
+  return std::sqrt(Dot(a, a));
+}
 /// `a` scaled to length 1; the zero vector stays zero.
 inline TVec Normalized(TVec a) {
-  const double length = std::sqrt(Dot(a, a));
+  const double length = Length(a);
   return length > 0 ? (1 / length) * a : TVec{0, 0, 0};
 }
 

@@ -68,7 +68,7 @@ void Pad(std::string& data, char fill) {
   while (data.size() % 4) data += fill;
 }
 
-struct TView {
+struct TBufferView {
   std::uint32_t offset, length, target;
 };
 
@@ -96,7 +96,7 @@ std::string FormatGlb(const TCoilMesh& mesh, const TMeshPlacement& placement,
 
     TMeshVector low = positions[vertices.corners[0].position];
     TMeshVector high = low;
-    std::vector<TView> views;
+    std::vector<TBufferView> views;
     const auto beginView = [&] { views.push_back({static_cast<std::uint32_t>(bin.size()), 0, 0}); };
     const auto endView = [&](std::uint32_t target) {
       views.back().length = static_cast<std::uint32_t>(bin.size()) - views.back().offset;

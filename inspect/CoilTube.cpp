@@ -20,7 +20,6 @@ namespace coil {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr std::int32_t kMostCapDivisions = 1024;
 // Grid units to the prim's: 127 / 255 of a side.
 constexpr double kGridToPrim = 127.0 / 255.0;

@@ -25,7 +25,7 @@ struct TTriangle {
   std::int32_t hint;           // the level's patch nearest to the middle; -1 before it is measured
 };
 
-struct TLargestFirst {
+struct TLargestTriangleFirst {
   bool operator()(const TTriangle& a, const TTriangle& b) const { return a.upper < b.upper; }
 };
 
@@ -67,7 +67,7 @@ double FarthestOverParts(const std::vector<TMappedPart>& parts, const TParametri
     t.hint = std::max(near.patch, 0);
     if (t.upper > best * (1 + relative)) {
       open.push_back(t);
-      std::push_heap(open.begin(), open.end(), TLargestFirst{});
+      std::push_heap(open.begin(), open.end(), TLargestTriangleFirst{});
     }
   };
   // The parts start from the map's bound, which holds this way too, and are measured when they
@@ -78,10 +78,10 @@ double FarthestOverParts(const std::vector<TMappedPart>& parts, const TParametri
     for (std::size_t k = 0; k < 3; ++k) t.at[k] = part.corners[k].at;
     if (t.upper > best * (1 + relative)) open.push_back(t);
   }
-  std::make_heap(open.begin(), open.end(), TLargestFirst{});
+  std::make_heap(open.begin(), open.end(), TLargestTriangleFirst{});
   while (!open.empty() && !budget.Spent() && best < ceiling &&
          open.front().upper > best * (1 + relative)) {
-    std::pop_heap(open.begin(), open.end(), TLargestFirst{});
+    std::pop_heap(open.begin(), open.end(), TLargestTriangleFirst{});
     TTriangle t = open.back();
     open.pop_back();
     if (t.hint < 0) {
@@ -111,8 +111,6 @@ double FarthestOverParts(const std::vector<TMappedPart>& parts, const TParametri
 double FarthestFromParts(const std::vector<TMappedPart>& parts, const TPatchTree& tube,
                          double floor, double relative, TWorkBudget& budget,
                          std::vector<TMappedPart>& unsettled) {
-  // A part is cut no deeper than this below where it came from.
-  constexpr std::int32_t kDeepestCut = 4;
   const TParametricSurface& surface = tube.Surface();
   struct TOpen {
     double bound;

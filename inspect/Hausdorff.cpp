@@ -49,7 +49,7 @@ struct TOpen {
   std::int32_t region;
 };
 
-struct TLargestFirst {
+struct TLargestOpenFirst {
   bool operator()(const TOpen& a, const TOpen& b) const { return a.upper < b.upper; }
 };
 
@@ -60,10 +60,6 @@ struct TPlace {
   std::int32_t piece;
   TParamRect rect;
 };
-
-double Length(TVec a) {
-  return std::sqrt(Dot(a, a));
-}
 
 class TFarthestSearch {
  public:
@@ -131,7 +127,7 @@ class TFarthestSearch {
         regions_[static_cast<std::size_t>(index)] = region;
       }
       open_.push_back({region.upper, index});
-      std::push_heap(open_.begin(), open_.end(), TLargestFirst{});
+      std::push_heap(open_.begin(), open_.end(), TLargestOpenFirst{});
     } else if (region.node < 0) {
       Keep(dropped_,
            {region.upper, region.centre, region.radius, region.patch.piece, region.patch.rect});
@@ -141,7 +137,7 @@ class TFarthestSearch {
     if (region) Push(*region);
   }
   TRegion Pop() {
-    std::pop_heap(open_.begin(), open_.end(), TLargestFirst{});
+    std::pop_heap(open_.begin(), open_.end(), TLargestOpenFirst{});
     const std::int32_t index = open_.back().region;
     open_.pop_back();
     free_.push_back(index);

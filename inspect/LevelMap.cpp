@@ -30,9 +30,6 @@ namespace {
 // The work that the map may take for each face: a few times what the feet of a tube that keeps
 // clear of itself take.
 constexpr std::int64_t kMapWork = 80;
-// Each cut halves a part's sides, so quarters its interpolation bound; a part that cuts down to
-// this depth would not settle is given up at once.
-constexpr std::int32_t kDeepestCut = 4;
 // A foot within this share of its domain's width of a side is moved onto it where that moves its
 // point no farther than the level's point lies from it, or than half a channel's step, which the
 // map cannot tell apart (in units of the prim's largest side).
@@ -51,10 +48,6 @@ TParamRect RectOf(const std::array<TMapped, 3>& t) {
 
 double Farthest(const std::array<TMapped, 3>& t) {
   return std::max({t[0].apart, t[1].apart, t[2].apart});
-}
-
-double Length(TVec a) {
-  return std::sqrt(Dot(a, a));
 }
 
 // The signed area of a triangle of parameters.

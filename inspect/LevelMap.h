@@ -86,6 +86,11 @@ class TLevelMap {
   bool covers_ = false;
 };
 
+/// How often a part of a face is cut, at the most, below where it came from. Each cut halves its
+/// sides, so quarters its interpolation bound; a part that would not settle at this depth is
+/// given up at once.
+inline constexpr std::int32_t kDeepestCut = 4;
+
 /// The parts of the map's faces that it does not keep within `limit` of the tube: the faces, or
 /// their sub-triangles, each side halved as often as needed, that the map cannot keep; their
 /// parameters are the middles of their corners'. Its work comes from `budget`; once that is

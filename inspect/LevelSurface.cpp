@@ -10,7 +10,6 @@
 namespace coil {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The ellipsoid is cut into no more patches than this along its angle from the pole.
 constexpr std::int32_t kMostEllipsoidDivisions = 256;
 

@@ -13,8 +13,6 @@
 namespace coil {
 namespace {
 
-constexpr std::string_view kName = "coilgen: ";
-
 // Whether `options` asks for an output made from `source`, or read in millimetres.
 bool Wants(const TCoilgenOptions& options, TOutputSource source) {
   for (const std::size_t i : WantedOutputs(options)) {
@@ -33,7 +31,7 @@ bool WantsMillimetres(const TCoilgenOptions& options) {
 void ReportMove(std::ostream& err, const TCoilgenOptions& options, std::string_view option,
                 const std::optional<THeightMove>& move) {
   if (!options.Given(option) || !move) return;
-  err << kName << option << " " << move->from << " lies outside " << move->width << ".."
+  err << kMessagePrefix << option << " " << move->from << " lies outside " << move->width << ".."
       << 255 - move->width << ", the heights that the tube's width " << move->width
       << " leaves there; using " << move->to << "\n";
 }
@@ -71,7 +69,7 @@ void ReportMillimetres(std::ostream& err, const TCoilgenOptions& options,
                 "note: the STL is %.3g units tall (the grid's own size), and a slicer reads "
                 "them as millimetres: give --height 40 for a coil 40 mm tall, or --scale F",
                 MeshHeight(*report.mesh));
-  err << kName << line << "\n";
+  err << kMessagePrefix << line << "\n";
 }
 
 }  // namespace
@@ -98,24 +96,25 @@ void ReportCoil(std::ostream& err, const TCoilgenOptions& options, const TCoilRe
   ReportMove(err, options, "--z-top", report.topMoved);
   ReportMove(err, options, "--z-bottom", report.bottomMoved);
   for (const TTurnOverlap& overlap : report.overlaps) {
-    err << kName << DescribeOverlap(overlap) << "\n";
+    err << kMessagePrefix << DescribeOverlap(overlap) << "\n";
   }
   const std::vector<TReportWarning> warnings = report.Warnings();
   // The warnings of the coil and its map, then --check's lines, then those of the outputs.
   const auto said = [&](bool ofOutputs) {
     for (const TReportWarning warning : warnings) {
       if ((warning >= TReportWarning::LevelIsSphere) == ofOutputs) {
-        err << kName << Describe(warning, report, options.as) << "\n";
+        err << kMessagePrefix << Describe(warning, report, options.as) << "\n";
       }
     }
   };
   said(false);
   if (options.check) {
     for (std::size_t i = 0; i < report.levels->levels.size(); ++i) {
-      err << kName << DescribeLevel(report.levels->levels[i])
+      err << kMessagePrefix << DescribeLevel(report.levels->levels[i])
           << DescribeFigures(report.figures->at(i)) << "\n";
     }
-    if (report.advice) err << kName << DescribeAdvice(*report.advice, options.sizeCode) << "\n";
+    if (report.advice)
+      err << kMessagePrefix << DescribeAdvice(*report.advice, options.sizeCode) << "\n";
   }
   const TLevelMesh* level = report.AsLevel();
   if (level && !level->Built()) {

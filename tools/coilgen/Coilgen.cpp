@@ -16,12 +16,11 @@
 #include "inspect/CoilInspection.h"
 #include "outputs/Outputs.h"
 #include "tools/coilgen/CoilReport.h"
+#include "tools/coilgen/CoilgenError.h"
 #include "tools/coilgen/Options.h"
 
 namespace coil {
 namespace {
-
-constexpr std::string_view kName = "coilgen: ";
 
 // Writes `text` to `out`.
 void Print(std::ostream& out, const std::string& text) {
@@ -85,15 +84,15 @@ int RunCoilgen(const std::vector<std::string_view>& args, std::ostream& out, std
   try {
     return Run(args, out, err);
   } catch (const TCoilgenError& error) {
-    err << kName << error.what() << "\n";
+    err << kMessagePrefix << error.what() << "\n";
     return error.Status();
   } catch (const TOutputError& error) {
     // Two outputs that name one file are a bad command line; the rest, files that cannot be
     // written.
-    err << kName << error.what() << "\n";
+    err << kMessagePrefix << error.what() << "\n";
     return error.Fault() == TOutputError::TFault::Request ? kExitUsage : kExitWriteFailed;
   } catch (const std::bad_alloc&) {
-    err << kName << "out of memory\n";
+    err << kMessagePrefix << "out of memory\n";
     return kExitWriteFailed;
   }
 }

@@ -9,6 +9,9 @@
 
 namespace coil {
 
+/// What each line that coilgen writes to its error stream begins with.
+inline constexpr std::string_view kMessagePrefix = "coilgen: ";
+
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitWriteFailed = 1;
 inline constexpr int kExitUsage = 2;
