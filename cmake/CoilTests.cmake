@@ -62,15 +62,17 @@ if(BUILD_TESTING)
   coil_test_code_options(coil_gtest_header)
 endif()
 
-# coil_register_tests(TARGET [LANE_FILTER PATTERN] [SHARDS N] [PROPERTIES NAME VALUE...]): the
-# tests of the GoogleTest binary TARGET, whose own sources compile with coil_test_code_options, in
-# unity batches over the precompiled GoogleTest header. On Windows the tests whose full names match
-# the GoogleTest filter PATTERN (by default *OnDisplay*, when TARGET's sources name such a suite)
-# each run in a lane; the rest of the binary runs whole in N processes (1 by default). PROPERTIES
-# go on every test; a FIXTURES_REQUIRED among them replaces coil_wine, so that fixture's setup must
-# require coil_wine.
+# coil_register_tests(TARGET [LANE_FILTER PATTERN] [SHARDS N] [NATIVE_ONLY PATTERN]
+# [PROPERTIES NAME VALUE...]): the tests of the GoogleTest binary TARGET, whose own sources compile
+# with coil_test_code_options, in unity batches over the precompiled GoogleTest header. On Windows
+# the tests whose full names match the GoogleTest filter PATTERN (by default *OnDisplay*, when
+# TARGET's sources name such a suite) each run in a lane; the rest of the binary runs whole in N
+# processes (1 by default). The tests of NATIVE_ONLY run natively and under Wine, not under the
+# sanitizers or qemu-user: checks of a computation's answers against a slow plain one, which are
+# the same floats on every target. PROPERTIES go on every test; a FIXTURES_REQUIRED among them
+# replaces coil_wine, so that fixture's setup must require coil_wine.
 function(coil_register_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LANE_FILTER;SHARDS" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LANE_FILTER;SHARDS;NATIVE_ONLY" "PROPERTIES")
   coil_test_code_options(${target})
   # Its files compile together, COIL_TEST_UNITY_BATCH at a time, over the precompiled header.
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON
@@ -104,6 +106,8 @@ function(coil_register_tests target)
     set(filter)
     if(lane_filter)
       set(filter --gtest_filter=-${lane_filter})
+    elseif(arg_NATIVE_ONLY AND NOT WIN32)
+      set(filter --gtest_filter=-${arg_NATIVE_ONLY})
     endif()
     if(NOT arg_SHARDS OR arg_SHARDS EQUAL 1)
       add_test(NAME ${target} COMMAND ${target} ${filter})
