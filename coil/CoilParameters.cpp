@@ -71,9 +71,9 @@ std::string_view ShapeName(std::int32_t shape) {
   return CoilParameter(&TCoilSettings::Shape).ChoiceOf(shape).name;
 }
 
-std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode) {
-  std::string words = "--size " + SizeLabel(sizeCode);
-  const auto add = [&words](std::string_view word) { (words += ' ') += word; };
+std::vector<std::string> CoilArgumentWords(const TCoilSettings& settings, std::int32_t sizeCode) {
+  std::vector<std::string> words = {"--size", SizeLabel(sizeCode)};
+  const auto add = [&words](std::string_view word) { words.emplace_back(word); };
   for (const TCoilParameter& parameter : kCoilParameters) {
     const std::int32_t value = parameter.ValueIn(settings);
     switch (parameter.kind) {
@@ -97,6 +97,15 @@ std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode) 
     }
   }
   return words;
+}
+
+std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode) {
+  std::string line;
+  for (const std::string& word : CoilArgumentWords(settings, sizeCode)) {
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  return line;
 }
 
 std::vector<std::string> SummaryItems(const TCoilSettings& settings) {

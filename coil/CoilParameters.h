@@ -272,8 +272,11 @@ std::string SizeLabel(std::int32_t sizeCode);
 /// The name of a shape code, e.g. "circle"; "circle" for codes outside 0..6.
 std::string_view ShapeName(std::int32_t shape);
 
-/// coilgen's options that give `settings` and `sizeCode`, e.g. "--size 32x32 --half-turns 4 ...",
-/// every number and choice spelled out and each flag that is on, in the table's order.
+/// coilgen's options that give `settings` and `sizeCode`, word by word: "--size", "32x32",
+/// "--half-turns", "4", ..., every number and choice spelled out and each flag that is on, in the
+/// table's order.
+std::vector<std::string> CoilArgumentWords(const TCoilSettings& settings, std::int32_t sizeCode);
+/// The same words as one line, e.g. "--size 32x32 --half-turns 4 ...".
 std::string CoilArguments(const TCoilSettings& settings, std::int32_t sizeCode);
 
 /// The summary of the parameters of `settings` in the items that their rows give, each item's

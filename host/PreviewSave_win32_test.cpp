@@ -110,13 +110,7 @@ std::string CoilgenCommand() {
 
 /// The words of coilgen's options for the coil `shown`, and then `more`.
 std::vector<std::string> CoilgenArguments(const TShownCoil& shown, std::vector<std::string> more) {
-  std::vector<std::string> words;
-  const std::string line = CoilArguments(shown.settings, shown.sizeCode);
-  for (std::size_t at = 0; at < line.size();) {
-    const std::size_t end = std::min(line.find(' ', at), line.size());
-    words.push_back(line.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::string> words = CoilArgumentWords(shown.settings, shown.sizeCode);
   words.insert(words.end(), more.begin(), more.end());
   return words;
 }

@@ -23,30 +23,24 @@ TCoilSurface::TCoilSurface(const TCoilSettings& settings, const TPrimScale& scal
 }
 
 const TPatchTree& TCoilSurface::Tube() const {
-  if (!tube_.tree) {
-    tube_.surface =
-        std::make_unique<TCoilTube>(settings_, RelativeScale(scale_), kFineChord, kMostFinePatches);
-    tube_.tree = std::make_unique<TPatchTree>(*tube_.surface);
-  }
-  return *tube_.tree;
+  return tube_.Built([&] {
+    return std::make_unique<TCoilTube>(settings_, RelativeScale(scale_), kFineChord,
+                                       kMostFinePatches);
+  });
 }
 
 const TPatchTree& TCoilSurface::Placeholder() const {
-  if (!sphere_.tree) {
-    sphere_.surface =
-        std::make_unique<TEllipsoidSurface>(PlaceholderSphere(RelativeScale(scale_), kFineChord));
-    sphere_.tree = std::make_unique<TPatchTree>(*sphere_.surface);
-  }
-  return *sphere_.tree;
+  return sphere_.Built([&] {
+    return std::make_unique<TEllipsoidSurface>(
+        PlaceholderSphere(RelativeScale(scale_), kFineChord));
+  });
 }
 
 const TPatchTree& TCoilSurface::CoarsePlaceholder() const {
-  if (!coarseSphere_.tree) {
-    coarseSphere_.surface =
-        std::make_unique<TEllipsoidSurface>(PlaceholderSphere(RelativeScale(scale_), kCoarseChord));
-    coarseSphere_.tree = std::make_unique<TPatchTree>(*coarseSphere_.surface);
-  }
-  return *coarseSphere_.tree;
+  return coarseSphere_.Built([&] {
+    return std::make_unique<TEllipsoidSurface>(
+        PlaceholderSphere(RelativeScale(scale_), kCoarseChord));
+  });
 }
 
 }  // namespace coil

@@ -33,11 +33,19 @@ class TCoilSurface {
   const TPatchTree& CoarsePlaceholder() const;
 
  private:
-  // A surface and its tree.
+  // A surface and its tree, made by `make` when first asked for.
   template <typename TSurface>
   struct TTree {
     std::unique_ptr<TSurface> surface;
     std::unique_ptr<TPatchTree> tree;
+    template <typename TMake>
+    const TPatchTree& Built(TMake make) {
+      if (!tree) {
+        surface = make();
+        tree = std::make_unique<TPatchTree>(*surface);
+      }
+      return *tree;
+    }
   };
 
   TPrimScale scale_;

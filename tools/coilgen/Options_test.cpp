@@ -313,11 +313,9 @@ TEST(CoilArguments, ReadBackAsTheSameCoil) {
   changed.ShapeCrystallized = true;
   for (const auto& [settings, sizeCode] : {std::pair{TCoilSettings{}, 0}, std::pair{changed, 5}}) {
     const std::string text = CoilArguments(settings, sizeCode);
+    const std::vector<std::string> words = CoilArgumentWords(settings, sizeCode);
     std::vector<std::string_view> args{"--check"};
-    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-      end = std::min(text.find(' ', start), text.size());
-      args.push_back(std::string_view(text).substr(start, end - start));
-    }
+    args.insert(args.end(), words.begin(), words.end());
     const TCoilgenOptions options = ParseOk(args);
     EXPECT_EQ(options.settings, settings) << text;
     EXPECT_EQ(options.sizeCode, sizeCode) << text;

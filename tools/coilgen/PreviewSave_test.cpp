@@ -22,13 +22,7 @@ std::string Number(double value) {
 
 // The words of coilgen's options for the coil, the level and the prim.
 std::vector<std::string> Arguments(const TShownCoil& coil, TLevel level, const TPrimScale& prim) {
-  std::vector<std::string> words;
-  const std::string line = CoilArguments(coil.settings, coil.sizeCode);
-  for (std::size_t at = 0; at < line.size();) {
-    const std::size_t end = std::min(line.find(' ', at), line.size());
-    words.push_back(line.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::string> words = CoilArgumentWords(coil.settings, coil.sizeCode);
   words.insert(words.end(), {"--as", std::string(InfoOf(level).name), "--prim-size",
                              Number(prim.x) + "," + Number(prim.y) + "," + Number(prim.z)});
   return words;
